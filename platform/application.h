@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+// The one application object. Its title is derived from the program file's
+// name (directory and everything from the first '.' dropped, the first
+// character as it is, the rest in lower case). An exception that escapes an
+// event handler is caught here and shown in a modal error box titled with
+// the application title; the loop then carries on with the next event.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+
+    QString title() const { return m_title; }
+    static QString titleFromProgramPath(const QString &path);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Shows the error box for an exception's message, as the loop does.
+    void showException(const QString &message);
+
+    // Builds the main window with createMainWindow, shows it and runs the
+    // loop. A window that cannot be built gives the "Anwendungsfehler" box
+    // and exit code 1.
+    int run(const std::function<QWidget *()> &createMainWindow);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QString m_title;
+};
+
+// True when Qt can open a window in this environment (a display for the
+// chosen platform plugin, or a platform that needs none such as offscreen).
+bool displayAvailable();

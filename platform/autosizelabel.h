@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that is always exactly as large as its text: setText()
+// and a font change resize it while its left and top edges stay where they
+// are, so a longer value grows to the right. The background is the parent's.
+class AutoSizeLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit AutoSizeLabel(QWidget *parent = nullptr);
+
+    // Deliberately hides QLabel::setText so that every caption written
+    // through this type refits the label.
+    void setText(const QString &text);
+
+protected:
+    // Extra room around the text on each side (the static text keeps two).
+    virtual int padding() const { return 0; }
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+};
+
+// A fixed text that sizes itself like AutoSizeLabel plus a two-pixel margin
+// on each side, drawn without a border.
+class StaticText : public AutoSizeLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StaticText(QWidget *parent = nullptr);
+
+protected:
+    int padding() const override { return 2; }
+};

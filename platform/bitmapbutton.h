@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a glyph left of its caption, chosen by its kind.
+// The kind also brings a caption (kept only while the button has none of its
+// own) and a role: Ok is the window's default button, which Enter clicks
+// while no other button holds the focus; Close closes the button's window
+// instead of emitting clicked(). A button that loses the focus because it was
+// disabled leaves the window without a focus widget rather than handing the
+// focus on, so a second Enter cannot hit whatever button came next.
+class BitmapButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind)
+
+public:
+    enum class Kind { Custom, Ok, Retry, Close };
+    Q_ENUM(Kind)
+
+    explicit BitmapButton(QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Kind m_kind = Kind::Custom;
+    QPixmap m_normalGlyph;
+    QPixmap m_disabledGlyph;
+    bool m_lostFocusByDisabling = false;
+    bool m_watchingWindow = false;
+};

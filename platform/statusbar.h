@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QSizeGrip;
+
+// A status line of panels addressed by index from 0. Each panel has a fixed
+// width; the last one reaches to the right end of the bar. Every panel shows
+// its text on one left-aligned line in a lowered frame, cut off at the
+// panel's right edge. A size grip sits at the right end.
+class StatusBar : public QWidget
+{
+    Q_OBJECT
+    // Widths and start texts as the form description stores them: widths as
+    // one string of whole numbers separated by blanks, texts one per panel.
+    Q_PROPERTY(QString panelWidths READ panelWidthsText WRITE setPanelWidths)
+    Q_PROPERTY(QStringList panelTexts READ panelTexts WRITE setPanelTexts)
+
+public:
+    explicit StatusBar(QWidget *parent = nullptr);
+
+    int panelCount() const { return int(m_widths.size()); }
+    QString panelText(int index) const;
+    void setPanelText(int index, const QString &text);
+    QStringList panelTexts() const { return m_texts; }
+    void setPanelTexts(const QStringList &texts);
+
+    QString panelWidthsText() const;
+    void setPanelWidths(const QString &widths);
+
+    // The panel's rectangle in the bar's coordinates (the last to the end).
+    QRect panelRect(int index) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void panelTextChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<int> m_widths;
+    QStringList m_texts;
+    QSizeGrip *m_grip;
+};
