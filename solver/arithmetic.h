@@ -9,7 +9,9 @@
 // written before it is read within one user action. All intermediates are
 // carried in the 80-bit extended format and rounded to double exactly when
 // they are stored into one of these variables, so results are reproducible
-// to the last bit.
+// to the last bit. The x87 unit must be in extended precision with rounding
+// to nearest, which is the x86-64 start-up state and what the program's
+// start-up sets again.
 namespace solver {
 
 extern std::int32_t a;
@@ -24,18 +26,27 @@ extern double root;
 extern double x1;
 extern double x2;
 
-// p = b / a and q = c / a.
+// p = b / a and q = c / a, each divided once in extended and stored.
 void Normalize();
-// disc = (p/2)^2 - q. When b^2 = 4ac the equation has an exact double root
-// and disc is exactly 0, whatever the rounding of p and q would give.
+// disc = (p/2)^2 - q. When b^2 = 4ac (a, b and c as Normalize read them) the
+// equation has an exact double root and disc is exactly +0, whatever the
+// rounding of p and q would give; every other triple keeps the rounded value.
 void DiscriminantPQ();
 // disc = (pInt/2)^2 - qInt, exact for the coefficient ranges of the window.
 void DiscriminantInt();
 // root = sqrt(disc), x1 = -p/2 + root, x2 = -p/2 - root; needs disc >= 0.
+// -p/2 is the exact negation of p/2, so p = 0 gives x1 = +0 and x2 = -0.
 void RootsPQ();
 // The same from pInt.
 void RootsInt();
 // The sign decision: true for disc >= 0 (either zero included).
 bool DiscriminantNonNegative();
+
+// The rounding sequence of DiscriminantPQ on its own, without the
+// double-root rule: store(ext(ext(p/2 * p/2) - q)).
+double RoundedDiscriminant(double p, double q);
+// True when b^2 = 4ac, decided exactly in 64-bit integers for any 32-bit
+// coefficients.
+bool HasDoubleRoot(std::int32_t a, std::int32_t b, std::int32_t c);
 
 } // namespace solver

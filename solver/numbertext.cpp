@@ -1,1 +1,241 @@
 #include "numbertext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace solver {
+
+char DecimalMark = '.';
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+constexpr std::int16_t kInfinityExponent = 32767;
+constexpr std::int16_t kNaNExponent = -32768;
+
+// DecimalDigits without the heap: FormatFixed runs for every number the
+// window shows, and 18 digits do not fit into a short-string buffer.
+struct RoundedValue
+{
+    int exponent = 0;
+    bool negative = false;
+    int length = 0;
+    char digits[kSignificantDigits + 1] = {};
+};
+
+// Writes the magnitude's 18 significant digits, exactly rounded with ties to
+// even, into `out` and returns E with 10^(E-1) <= rounded magnitude < 10^E.
+int significantDigits(long double magnitude, char *out)
+{
+    // "d.ddddddddddddddddde+XX": 18 digits and the exponent of the first.
+    char text[48];
+    std::to_chars_result written;
+    // Every value the program formats is a widened double; the double
+    // conversion gives the same digits several times faster.
+    const double narrow = static_cast<double>(magnitude);
+    if (static_cast<long double>(narrow) == magnitude)
+        written = std::to_chars(text, text + sizeof text, narrow, std::chars_format::scientific,
+                                kSignificantDigits - 1);
+    else
+        written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                kSignificantDigits - 1);
+    out[0] = text[0];
+    std::memcpy(out + 1, text + 2, kSignificantDigits - 1);
+    int exponent = 0;
+    const char *exponentText = text + kSignificantDigits + 2; // after "e"
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, written.ptr, exponent);
+    return exponent + 1;
+}
+
+RoundedValue roundForDisplay(long double value, int precision, int digits)
+{
+    RoundedValue result;
+    if (std::isnan(value)) {
+        result.exponent = kNaNExponent;
+        return result;
+    }
+    if (std::isinf(value)) {
+        result.exponent = kInfinityExponent;
+        result.negative = value < 0;
+        return result;
+    }
+    if (value == 0)
+        return result;
+
+    precision = std::clamp(precision, 2, kSignificantDigits);
+    digits = std::clamp(digits, 0, kSignificantDigits);
+
+    char *s = result.digits;
+    int exponent = significantDigits(std::fabs(value), s);
+    int kept = exponent + digits;
+    if (kept < 0)
+        return result;
+    kept = std::min(kept, precision);
+    if (kept < kSignificantDigits && s[kept] >= '5') {
+        // The first dropped digit alone decides, so a dropped "5" always
+        // rounds the magnitude up.
+        int i = kept - 1;
+        while (i >= 0 && s[i] == '9')
+            --i;
+        if (i < 0) {
+            s[0] = '1';
+            kept = 1;
+            ++exponent;
+        } else {
+            ++s[i];
+            kept = i + 1; // the carried places became zeros, dropped below
+        }
+    }
+    while (kept > 0 && s[kept - 1] == '0')
+        --kept;
+    if (kept == 0)
+        return result;
+    result.length = kept;
+    result.exponent = exponent;
+    result.negative = value < 0;
+    return result;
+}
+
+// Lays out a rounded value; `out` has room for any result (at most 18
+// integer digits, 18 places, sign and separator; or the scientific form).
+char *layOut(const RoundedValue &value, int precision, int digits, char *out)
+{
+    if (value.exponent == kNaNExponent)
+        return std::copy_n("NAN", 3, out);
+    if (value.negative)
+        *out++ = '-';
+    if (value.exponent == kInfinityExponent)
+        return std::copy_n("INF", 3, out);
+
+    precision = std::clamp(precision, 2, kSignificantDigits);
+    digits = std::clamp(digits, 0, kSignificantDigits);
+    const char *s = value.digits;
+    const int length = value.length;
+
+    if (value.exponent > precision) {
+        *out++ = s[0];
+        if (length > 1) {
+            if (DecimalMark != '\0')
+                *out++ = DecimalMark;
+            out = std::copy(s + 1, s + length, out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, value.exponent - 1).ptr;
+    }
+
+    int used = 0;
+    if (value.exponent <= 0) {
+        *out++ = '0';
+    } else {
+        used = std::min(value.exponent, length);
+        out = std::copy(s, s + used, out);
+        out = std::fill_n(out, value.exponent - used, '0');
+    }
+    if (digits == 0)
+        return out;
+    if (DecimalMark != '\0')
+        *out++ = DecimalMark;
+    int places = 0;
+    if (value.exponent < 0) {
+        places = std::min(-value.exponent, digits);
+        out = std::fill_n(out, places, '0');
+    }
+    // k <= E + digits keeps the digit string inside the shown places.
+    const int rest = std::min(length - used, digits - places);
+    out = std::copy(s + used, s + used + rest, out);
+    return std::fill_n(out, digits - places - rest, '0');
+}
+
+[[noreturn]] void throwNotAnInteger(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' ist kein gültiger Integerwert";
+    throw EConvertError(message);
+}
+
+int hexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string FormatInt(std::int32_t value)
+{
+    char text[16];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+std::int32_t ParseInt(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        negative = text[at++] == '-';
+
+    int base = 10;
+    if (at < text.size() && text[at] == '$') {
+        base = 16;
+        ++at;
+    } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at == text.size())
+        throwNotAnInteger(text);
+
+    // One past the largest magnitude: 2^31 is allowed only after "-".
+    const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const int digit = base == 16 ? hexDigitValue(text[at])
+                                     : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
+        if (digit < 0)
+            throwNotAnInteger(text);
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            throwNotAnInteger(text);
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+DecimalDigits ToDecimalDigits(long double value, int precision, int digits)
+{
+    const RoundedValue rounded = roundForDisplay(value, precision, digits);
+    DecimalDigits result;
+    result.exponent = static_cast<std::int16_t>(rounded.exponent);
+    result.negative = rounded.negative;
+    result.digitString.assign(rounded.digits, rounded.length);
+    return result;
+}
+
+std::string FormatFixed(long double value, int precision, int digits)
+{
+    char text[64];
+    const char *const end = layOut(roundForDisplay(value, precision, digits), precision, digits, text);
+    return std::string(text, std::size_t(end - text));
+}
+
+bool TextEquals(std::string_view left, std::string_view right)
+{
+    return left == right;
+}
+
+} // namespace solver

@@ -39,12 +39,28 @@ struct DecimalDigits
     std::string digitString;   // no leading or trailing '0'; empty for zero
 };
 
+// The decimal digits of the value, "-" before a negative one.
 std::string FormatInt(std::int32_t value);
-// Optional leading blanks, an optional sign and decimal digits; anything
-// else throws EConvertError("'<text>' ist kein gültiger Integerwert").
+// Optional leading blanks (code 32 only), an optional "-" or "+", then either
+// decimal digits (leading zeros allowed) or a hexadecimal number introduced
+// by "$", "0x" or "0X". The signed value must fit into 32 bits (hexadecimal
+// included: "$FFFFFFFF" is out of range, not -1). Anything else, the empty
+// text and a trailing blank included, throws
+// EConvertError("'<text>' ist kein gültiger Integerwert") with the whole
+// text as it was given.
 std::int32_t ParseInt(std::string_view text);
 
+// The value rounded for display with FormatFixed: precision is clamped into
+// 2..18 and digits into 0..18. The value's exact decimal expansion is first
+// rounded to 18 significant digits (ties to even); those are then cut to
+// min(precision, places up to the last shown decimal) digits, where the
+// first dropped digit alone decides and "5" to "9" round up. A value that
+// rounds to zero has exponent 0, an empty digit string and no sign.
 DecimalDigits ToDecimalDigits(long double value, int precision, int digits);
+// The fixed-point text: "-" for a negative rounded value, the integer part,
+// then DecimalMark (left out when it is '\0') and exactly `digits` places.
+// A value with more integer digits than precision is written as
+// d[<mark>ddd]E<exponent>; infinities give "INF"/"-INF", NaN "NAN".
 std::string FormatFixed(long double value, int precision, int digits);
 inline std::string FormatFixed(long double value, FixedSetting setting)
 {

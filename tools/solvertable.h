@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What one solve in the window computes and shows for a coefficient triple,
+// as text, so that the table program, its tests and the benchmark share one
+// definition of a table line.
+namespace solvertable {
+
+inline constexpr int kMinA = 1;
+inline constexpr int kMaxA = 100;
+inline constexpr int kMinBC = 0;
+inline constexpr int kMaxBC = 100;
+
+// One line of the table. root, x1 and x2 are empty for a negative
+// discriminant; p and q are empty for a = 1, which takes the integer path.
+struct Row
+{
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    bool nonNegative = false;
+    std::string root;
+    std::string x1;
+    std::string x2;
+    std::string p;
+    std::string q;
+};
+
+// Runs the solver operations the solve command runs for a, b and c (the
+// integer path for a = 1, otherwise Normalize and the double path) and
+// formats the results with the current solver::DecimalMark.
+Row Solve(std::int32_t a, std::int32_t b, std::int32_t c);
+
+// "positiv" or "negativ", as the window writes the sign of the discriminant.
+const char *SignWord(bool nonNegative);
+
+// Appends a, b, c, the sign word, root, x1, x2, p and q separated by tabs,
+// and a newline.
+void AppendLine(const Row &row, std::string &out);
+
+// Calls f(a, b, c) for every triple of the window's ranges: a outermost,
+// then b, then c, each ascending.
+template<typename Function>
+void ForEachTriple(Function &&f)
+{
+    for (int a = kMinA; a <= kMaxA; ++a)
+        for (int b = kMinBC; b <= kMaxBC; ++b)
+            for (int c = kMinBC; c <= kMaxBC; ++c)
+                f(a, b, c);
+}
+
+} // namespace solvertable
