@@ -21,7 +21,9 @@ protected:
     virtual int padding() const { return 0; }
     void changeEvent(QEvent *event) override;
 
-private:
+    // Takes the size of the text plus padding(); left and top stay put.
+    // Derived classes call it once more from their constructor, since
+    // padding() does not dispatch to them while the base is being built.
     void fitToText();
 };
 

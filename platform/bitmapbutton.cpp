@@ -1,1 +1,331 @@
 #include "bitmapbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int GlyphSize = 18;
+constexpr int GlyphSpacing = 4;
+
+// Glyphs are looked up through the "glyphs" search path, which ends in the
+// compiled-in resources; a directory put before them (tests do) wins.
+const QString GlyphPrefix = QStringLiteral("glyphs:");
+
+void ensureGlyphSearchPath()
+{
+    const QString resources = QStringLiteral(":/glyphs");
+    if (!QDir::searchPaths(QStringLiteral("glyphs")).contains(resources))
+        QDir::addSearchPath(QStringLiteral("glyphs"), resources);
+}
+
+QString glyphBaseName(BitmapButton::Kind kind)
+{
+    switch (kind) {
+    case BitmapButton::Kind::Ok:
+        return QStringLiteral("ok");
+    case BitmapButton::Kind::Retry:
+        return QStringLiteral("retry");
+    case BitmapButton::Kind::Close:
+        return QStringLiteral("close");
+    case BitmapButton::Kind::Custom:
+        break;
+    }
+    return {};
+}
+
+// The glyph picture holds the normal image on the left half and the
+// disabled one on the right; the colour of its bottom-left pixel stands for
+// "transparent" wherever it occurs.
+QImage transparentGlyphStrip(const QString &path)
+{
+    QImage image(path);
+    if (image.isNull() || image.width() < 2)
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == key)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return image;
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier;
+}
+
+bool canBeClicked(const QWidget *button)
+{
+    return button->isEnabled() && button->isVisible();
+}
+
+} // namespace
+
+BitmapButton::BitmapButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    ensureGlyphSearchPath();
+    // Enter clicks whichever button holds the focus, dialog or not.
+    setAutoDefault(true);
+    // The default frame follows the focus, so every focus change may alter
+    // how this button is drawn.
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+}
+
+QString BitmapButton::kindCaption(Kind kind)
+{
+    switch (kind) {
+    case Kind::Ok:
+        return QStringLiteral("OK");
+    case Kind::Retry:
+        return QStringLiteral("&Wiederholen");
+    case Kind::Close:
+        return QStringLiteral("S&chließen");
+    case Kind::Custom:
+        break;
+    }
+    return {};
+}
+
+void BitmapButton::setKind(Kind kind)
+{
+    // A caption of the button's own survives the kind whenever it was set;
+    // only a caption the previous kind brought is replaced.
+    const bool captionFromKind = text().isEmpty() || text() == m_kindCaption;
+    m_kind = kind;
+    m_kindCaption = kindCaption(kind);
+    if (captionFromKind)
+        setText(m_kindCaption);
+    setDefault(kind == Kind::Ok);
+    m_glyphRatio = 0;
+    if (kind == Kind::Ok && isVisible())
+        watchWindow();
+    update();
+}
+
+void BitmapButton::loadGlyphs(qreal devicePixelRatio)
+{
+    m_glyphRatio = devicePixelRatio;
+    m_normalGlyph = QPixmap();
+    m_disabledGlyph = QPixmap();
+    const QString base = glyphBaseName(m_kind);
+    if (base.isEmpty())
+        return;
+
+    qreal imageRatio = 2;
+    QImage strip;
+    if (devicePixelRatio > 1)
+        strip = transparentGlyphStrip(GlyphPrefix + base + QStringLiteral("@2x.png"));
+    if (strip.isNull()) {
+        imageRatio = 1;
+        strip = transparentGlyphStrip(GlyphPrefix + base + QStringLiteral(".png"));
+    }
+    if (strip.isNull())
+        return;
+
+    const int half = strip.width() / 2;
+    m_normalGlyph = QPixmap::fromImage(strip.copy(0, 0, half, strip.height()));
+    m_disabledGlyph = QPixmap::fromImage(strip.copy(half, 0, half, strip.height()));
+    m_normalGlyph.setDevicePixelRatio(imageRatio);
+    m_disabledGlyph.setDevicePixelRatio(imageRatio);
+}
+
+void BitmapButton::paintEvent(QPaintEvent *)
+{
+    if (m_glyphRatio != devicePixelRatioF())
+        loadGlyphs(devicePixelRatioF());
+
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The dark default frame marks the button Enter would click: the one
+    // with the focus, or the default button while no other button has it.
+    const QWidget *focus = window()->focusWidget();
+    const bool otherButtonFocused = focus && focus != this && focus->hasFocus()
+        && qobject_cast<const QPushButton *>(focus);
+    if (hasFocus() || (isDefault() && !otherButtonFocused))
+        option.features |= QStyleOptionButton::DefaultButton;
+    else
+        option.features &= ~QStyleOptionButton::DefaultButton;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focusOption;
+        focusOption.initFrom(this);
+        focusOption.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focusOption);
+    }
+
+    QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown())
+        contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+
+    const QPixmap &glyph = isEnabled() ? m_normalGlyph : m_disabledGlyph;
+    const int glyphWidth = glyph.isNull() ? 0 : GlyphSize;
+    const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    const int gap = (glyphWidth > 0 && textWidth > 0) ? GlyphSpacing : 0;
+    const int left = contents.x() + (contents.width() - (glyphWidth + gap + textWidth)) / 2;
+
+    if (!glyph.isNull()) {
+        const int top = contents.y() + (contents.height() - GlyphSize) / 2;
+        painter.drawPixmap(QRect(left, top, GlyphSize, GlyphSize), glyph);
+    }
+    // The access key stays underlined at all times, not only while Alt is
+    // held.
+    const QRect textRect(left + glyphWidth + gap, contents.y(), textWidth, contents.height());
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
+void BitmapButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    // Qt has already handed the focus to the next widget in the chain when
+    // this arrives; take it away again so the window is left without one.
+    if (!isEnabled() && m_lostFocusByDisabling) {
+        QWidget *successor = window()->focusWidget();
+        if (successor && successor != this)
+            successor->clearFocus();
+    }
+    m_lostFocusByDisabling = false;
+    update();
+}
+
+void BitmapButton::focusOutEvent(QFocusEvent *event)
+{
+    // The enabled flag is already cleared when a disabled button gives up
+    // the focus, so this tells that case from every other focus change.
+    if (!isEnabled())
+        m_lostFocusByDisabling = true;
+    QPushButton::focusOutEvent(event);
+}
+
+void BitmapButton::showEvent(QShowEvent *event)
+{
+    QPushButton::showEvent(event);
+    // Only now is the widget tree complete, so window() is the real window.
+    if (m_kind == Kind::Ok)
+        watchWindow();
+}
+
+void BitmapButton::watchWindow()
+{
+    QWidget *target = window();
+    if (target == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = target;
+    if (target != this)
+        target->installEventFilter(this);
+}
+
+bool BitmapButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::KeyPress
+        && handleEnterForWindow(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QPushButton::eventFilter(watched, event);
+}
+
+bool BitmapButton::handleEnterForWindow(const QKeyEvent *event)
+{
+    if (!isEnterKey(event) || !isDefault() || !canBeClicked(this))
+        return false;
+    // A focused button answers Enter itself; if one let it through it did
+    // so on purpose.
+    if (qobject_cast<QAbstractButton *>(QApplication::focusWidget()))
+        return false;
+    click();
+    return true;
+}
+
+void BitmapButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveFocusAmongSiblings(true);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveFocusAmongSiblings(false);
+            return;
+        default:
+            break;
+        }
+    }
+    if (clickByMnemonic(event))
+        return;
+    QPushButton::keyPressEvent(event);
+}
+
+bool BitmapButton::clickByMnemonic(const QKeyEvent *event)
+{
+    // While a button holds the focus its access letter needs no Alt.
+    const auto modifiers = event->modifiers() & ~Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier || event->text().isEmpty() || !event->text().at(0).isLetter())
+        return false;
+    const auto buttons = window()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->window() != window() || !canBeClicked(button))
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(event->key())) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void BitmapButton::moveFocusAmongSiblings(bool forward)
+{
+    QWidget *group = parentWidget();
+    if (!group)
+        return;
+    // Follow the tab order, but stay within this button's own group.
+    for (QWidget *w = forward ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->parentWidget() == group && qobject_cast<QAbstractButton *>(w) && canBeClicked(w)
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void BitmapButton::nextCheckState()
+{
+    QPushButton::nextCheckState();
+    if (m_kind != Kind::Close)
+        return;
+    // Every way of clicking (mouse, Space, Enter, access key, click()) runs
+    // through here just before released() and clicked() go out. A close
+    // button's click closes its window and reaches no clicked() handler, so
+    // the signals are held back until control is back in the event loop.
+    blockSignals(true);
+    QTimer::singleShot(0, this, [this] { blockSignals(false); });
+    const QPointer<QWidget> target = window();
+    if (target)
+        target->close();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 // A push button with a glyph left of its caption, chosen by its kind.
@@ -23,17 +25,31 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
+    // The caption the kind brings: "OK", "&Wiederholen", "S&chließen", or
+    // nothing for Custom.
+    static QString kindCaption(Kind kind);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void nextCheckState() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadGlyphs(qreal devicePixelRatio);
+    void watchWindow();
+    bool handleEnterForWindow(const QKeyEvent *event);
+    bool clickByMnemonic(const QKeyEvent *event);
+    void moveFocusAmongSiblings(bool forward);
+
     Kind m_kind = Kind::Custom;
+    QString m_kindCaption;
     QPixmap m_normalGlyph;
     QPixmap m_disabledGlyph;
+    qreal m_glyphRatio = 0;
     bool m_lostFocusByDisabling = false;
-    bool m_watchingWindow = false;
+    QPointer<QWidget> m_watchedWindow;
 };

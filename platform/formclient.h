@@ -21,4 +21,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeStatusBar();
 };

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QSizeGrip;
 
 // A status line of panels addressed by index from 0. Each panel has a fixed
@@ -42,7 +43,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placePanels();
+
     QList<int> m_widths;
     QStringList m_texts;
+    QList<QLabel *> m_panels;
     QSizeGrip *m_grip;
 };
