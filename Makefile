@@ -12,7 +12,7 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 PACKAGES := cmake ninja-build g++ make pkg-config \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 locales-all \
+            fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils
 
 .PHONY: run test build deps

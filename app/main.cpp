@@ -1,0 +1,19 @@
+#include "application.h"
+#include "decimalmark.h"
+#include "floatingpoint.h"
+#include "form1.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    installFatalMessageHandler();
+    setUpFloatingPoint();
+    loadDecimalMark();
+    if (!displayAvailable()) {
+        std::fputs("quadratik: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n", stderr);
+        return 1;
+    }
+    Application application(argc, argv);
+    return application.run([] { return new TForm1; });
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the real program under its own Xvfb and uses it as a person would:
+# waits for the window, steps a = 2, b = 5, c = 2 with real clicks on the
+# steppers, solves, keeps a screenshot of the solved window, then closes it
+# with Alt+C and expects exit code 0.
+#   program-smoke.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program=$1
+outdir=$2
+mkdir -p "$outdir"
+here=$(dirname "$0")
+. "$here/xvfb-session.sh"
+
+export LC_ALL=de_DE.UTF-8
+"$program" &
+pid=$!
+
+title="Lösung für quadratische Gleichungen"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+[ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
+xdotool windowfocus --sync "$window"
+
+# Points in the window's client area: the up halves of the steppers for
+# a, b and c, and the middle of "Lösen".
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+up_a=(32 94); up_b=(152 94); up_c=(280 94); solve=(88 356)
+for _ in 1 2 3 4; do click "${up_b[@]}"; done
+click "${up_c[@]}"
+click "${up_a[@]}"
+click "${solve[@]}"
+sleep 0.5  # let the window repaint before the picture is taken
+import -window "$window" "$outdir/solved.png"
+
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || { echo "program did not end after Alt+C"; kill "$pid"; exit 1; }
+wait "$pid" || status=$?
+echo "exit code $status"
+[ "$status" -eq 0 ]

@@ -1,0 +1,85 @@
+// The solve and repeat commands of the "Ablaufsteuerung" box. The close
+// button needs no handler: its kind closes the window.
+
+#include "form1.h"
+
+#include "arithmetic.h"
+#include "fieldtext.h"
+#include "ui_form1.h"
+
+#include <QMessageBox>
+
+namespace {
+
+void showNoRealSolution()
+{
+    // Owned by the application rather than the window, modal for all of it.
+    QMessageBox box(QMessageBox::NoIcon,
+                    QStringLiteral("mit diesen Werten keine weitere Operation möglich"),
+                    QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+void TForm1::BitBtn1Click()
+{
+    ui->BitBtn1->setEnabled(false);
+    ui->BitBtn2->setEnabled(true);
+    ui->UpDown1->setEnabled(false);
+    ui->UpDown2->setEnabled(false);
+    ui->UpDown3->setEnabled(false);
+
+    // Only the one-character text "1" selects the exact integer path.
+    const bool aIsOne = solver::TextEquals(ui->Edit1->text().toStdString(), "1");
+    if (aIsOne) {
+        solver::pInt = parseField(ui->Edit2);
+        solver::qInt = parseField(ui->Edit3);
+        solver::DiscriminantInt();
+    } else {
+        ComputePQ();
+        solver::DiscriminantPQ();
+    }
+
+    if (!solver::DiscriminantNonNegative()) {
+        setPanel(13, QStringLiteral("negativ"));
+        showNoRealSolution();
+        return;
+    }
+
+    setPanel(13, QStringLiteral("positiv"));
+    ui->Label12->setText(QStringLiteral("positiv"));
+    if (aIsOne)
+        solver::RootsInt();
+    else
+        solver::RootsPQ();
+    setPanel(7, fromSolver(solver::FormatFixed(solver::root, solver::FixedP4D2)));
+    ui->Label13->setText(fromSolver(solver::FormatFixed(solver::x1, solver::FixedP4D2)));
+    setPanel(9, ui->Label13->text());
+    ui->Label14->setText(fromSolver(solver::FormatFixed(solver::x2, solver::FixedP4D2)));
+    setPanel(11, ui->Label14->text());
+}
+
+void TForm1::BitBtn2Click()
+{
+    ui->BitBtn1->setEnabled(true);
+    ui->BitBtn2->setEnabled(false);
+    ui->GroupBox4->setVisible(false);
+    for (UpDown *stepper : {ui->UpDown1, ui->UpDown2, ui->UpDown3})
+        stepper->setEnabled(true);
+    for (UpDown *stepper : {ui->UpDown1, ui->UpDown2, ui->UpDown3})
+        stepper->setPosition(1);
+    for (QLineEdit *field : {ui->Edit1, ui->Edit2, ui->Edit3})
+        field->setText(QStringLiteral("1"));
+    for (AutoSizeLabel *label : {ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11})
+        label->setText(QStringLiteral("1"));
+    for (AutoSizeLabel *label : {ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16})
+        label->setText(QStringLiteral("?"));
+    for (int index : {1, 3, 5})
+        setPanel(index, QStringLiteral("1"));
+    for (int index : {7, 9, 11})
+        setPanel(index, QStringLiteral("?"));
+    setPanel(13, QStringLiteral("unbekannt"));
+}
