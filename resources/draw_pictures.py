@@ -444,10 +444,77 @@ def draw_glyphs():
             save(glyph(layers, scale), out_path("glyphs", name + ".png", scale))
 
 
+
+# Checks ----------------------------------------------------------------------
+#
+# What the window relies on and a drawing change could quietly break.
+
+def check_outputs():
+    problems = []
+
+    def expect(condition, message):
+        if not condition:
+            problems.append(message)
+
+    for name, (width, height) in (("image1", (119, 104)), ("image2", (21, 59)),
+                                  ("image3", (19, 54))):
+        for scale in (1, 2):
+            picture = Image.open(out_path("pictures", name + ".png", scale))
+            label = os.path.basename(picture.filename)
+            expect(picture.size == (width * scale, height * scale),
+                   "%s is %dx%d" % ((label,) + picture.size))
+            ink = ImageChops.difference(
+                picture.convert("RGB"),
+                Image.new("RGB", picture.size, FORMULA_BACKGROUND)).getbbox()
+            # Ink on the border would look cut off. image2's control is two
+            # rows shorter than the picture, so those rows must stay empty.
+            spare_rows = 2 if name == "image2" else 0
+            expect(ink[0] > 0 and ink[1] > 0 and ink[2] < picture.width
+                   and ink[3] <= picture.height - 1 - spare_rows * scale,
+                   "%s has ink at its border: %r" % (label, ink))
+
+    for pixels, path in ((32, out_path("icon", "quadratik.png", 1)),
+                         (64, out_path("icon", "quadratik.png", 2)),
+                         (64, os.path.join(HERE, "icon", "quadratik-64.png")),
+                         (128, os.path.join(HERE, "icon", "quadratik-128.png"))):
+        icon = Image.open(path)
+        label = os.path.basename(path)
+        expect(icon.mode == "RGBA" and icon.size == (pixels, pixels),
+               "%s is %s %dx%d" % ((label, icon.mode) + icon.size))
+        alpha = icon.getchannel("A")
+        expect(set(alpha.getdata()) <= {0, 255},
+               "%s has partial transparency" % label)
+        expect(alpha.getpixel((0, pixels - 1)) == 0
+               and alpha.getpixel((0, 0)) == 255,
+               "%s: only the bottom may be transparent" % label)
+
+    for name in ("ok", "retry", "close"):
+        for scale in (1, 2):
+            glyph_image = Image.open(out_path("glyphs", name + ".png", scale))
+            label = os.path.basename(glyph_image.filename)
+            size = GLYPH_UNITS * scale
+            expect(glyph_image.mode == "P"
+                   and glyph_image.size == (2 * size, size),
+                   "%s is %s %dx%d" % ((label, glyph_image.mode)
+                                      + glyph_image.size))
+            rgb = glyph_image.convert("RGB")
+            expect(rgb.getpixel((0, size - 1)) == OLIVE,
+                   "%s: the bottom-left pixel is not the olive key" % label)
+            expect(len(rgb.getcolors(256)) <= 16, "%s: over 16 colours" % label)
+            for half in (0, size):
+                state = rgb.crop((half, 0, half + size, size))
+                expect(len(state.getcolors(256)) > 1,
+                       "%s: an empty state image" % label)
+
+    if problems:
+        raise SystemExit("\n".join(problems))
+
+
 def main():
     draw_formulas()
     draw_icon()
     draw_glyphs()
+    check_outputs()
 
 
 if __name__ == "__main__":
