@@ -1,0 +1,201 @@
+#include "arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Bit-for-bit comparison, so that +0 and -0 differ and nothing is
+// tolerated in the last place.
+::testing::AssertionResult SameBits(const char *actualExpr, const char *expectedExpr, double actual,
+                                    double expected)
+{
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+        return ::testing::AssertionSuccess();
+    char text[128];
+    std::snprintf(text, sizeof text, "%a (%.21g) vs %a (%.21g)", actual, actual, expected, expected);
+    return ::testing::AssertionFailure() << actualExpr << " and " << expectedExpr << " differ: " << text;
+}
+
+// Every variable starts as NaN, so that a result read before it is written
+// shows up as a wrong value instead of a stale right one.
+class SolverState : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const double poison = std::numeric_limits<double>::quiet_NaN();
+        solver::a = solver::b = solver::c = -1;
+        solver::pInt = solver::qInt = -1;
+        solver::p = solver::q = solver::disc = poison;
+        solver::root = solver::x1 = solver::x2 = poison;
+    }
+
+    // What the solve command runs: the integer pair for a = 1, otherwise
+    // Normalize and the double pair; the roots only for disc >= 0.
+    static bool solve(std::int32_t a, std::int32_t b, std::int32_t c)
+    {
+        if (a == 1) {
+            solver::pInt = b;
+            solver::qInt = c;
+            solver::DiscriminantInt();
+        } else {
+            solver::a = a;
+            solver::b = b;
+            solver::c = c;
+            solver::Normalize();
+            solver::DiscriminantPQ();
+        }
+        if (!solver::DiscriminantNonNegative())
+            return false;
+        if (a == 1)
+            solver::RootsInt();
+        else
+            solver::RootsPQ();
+        return true;
+    }
+};
+
+struct RootsRow
+{
+    const char *name;
+    std::int32_t a, b, c;
+    std::optional<double> disc; // where the example gives it
+    double root, x1, x2;
+
+    friend std::ostream &operator<<(std::ostream &out, const RootsRow &row) { return out << row.name; }
+};
+
+std::string rowName(const ::testing::TestParamInfo<RootsRow> &info)
+{
+    return info.param.name;
+}
+
+class Roots : public SolverState, public ::testing::WithParamInterface<RootsRow>
+{};
+
+TEST_P(Roots, AreTheStoredResultsOfTheRoundingSequence)
+{
+    const RootsRow &row = GetParam();
+    ASSERT_TRUE(solve(row.a, row.b, row.c));
+    if (row.disc) {
+        EXPECT_PRED_FORMAT2(SameBits, solver::disc, *row.disc);
+    }
+    EXPECT_PRED_FORMAT2(SameBits, solver::root, row.root);
+    EXPECT_PRED_FORMAT2(SameBits, solver::x1, row.x1);
+    EXPECT_PRED_FORMAT2(SameBits, solver::x2, row.x2);
+}
+
+// The decimal literals have enough digits to name the stored doubles.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Roots,
+    ::testing::Values(
+        RootsRow{"ExactDoubleRootOnIntegerPath", 1, 2, 1, 0.0, 0.0, -1.0, -1.0},
+        RootsRow{"ZeroEquationGivesPlusAndMinusZero", 1, 0, 0, 0.0, 0.0, 0.0, -0.0},
+        RootsRow{"LargestRoots", 1, 100, 0, 2500.0, 50.0, 0.0, -100.0},
+        RootsRow{"FiveAndSix", 1, 5, 6, 0.25, 0.5, -2.0, -3.0},
+        RootsRow{"SixAndFour", 1, 6, 4, 5.0, 2.23606797749978980505, -0.763932022500210194948,
+                 -5.23606797749978980505},
+        RootsRow{"ThreeAndOne", 1, 3, 1, 1.25, 1.11803398874989490252, -0.381966011250105097474,
+                 -2.61803398874989490252},
+        RootsRow{"HundredAndOne", 1, 100, 1, 2499.0, 49.9899989997999512070, -0.0100010002000487929763,
+                 -99.9899989997999512070},
+        RootsRow{"TwoFiveTwo", 2, 5, 2, 0.5625, 0.75, -0.5, -2.0},
+        RootsRow{"EightOneZero", 8, 1, 0, 0.00390625, 0.0625, 0.0, -0.125},
+        RootsRow{"FortyThreeZero", 40, 3, 0, std::nullopt,
+                 0.0374999999999999986122, 0.0, -0.0749999999999999972244},
+        RootsRow{"FortyOneZero", 40, 1, 0, std::nullopt,
+                 0.0125000000000000006938, 0.0, -0.0250000000000000013877},
+        RootsRow{"HundredOneZero", 100, 1, 0, std::nullopt,
+                 0.00500000000000000010408, 0.0, -0.0100000000000000002081},
+        RootsRow{"ZeroOnDoublePathGivesPlusAndMinusZero", 7, 0, 0, 0.0, 0.0, 0.0, -0.0},
+        RootsRow{"NineSixOneIsAnExactDoubleRoot", 9, 6, 1, 0.0, 0.0, -0.333333333333333314829616256247,
+                 -0.333333333333333314829616256247}),
+    rowName);
+
+TEST_F(SolverState, NormalizeStoresTheQuotientsRoundedOnce)
+{
+    solver::a = 3;
+    solver::b = 1;
+    solver::c = 2;
+    solver::Normalize();
+    EXPECT_PRED_FORMAT2(SameBits, solver::p, 0.333333333333333314829);
+    EXPECT_PRED_FORMAT2(SameBits, solver::q, 0.666666666666666629659);
+    EXPECT_EQ(solver::a, 3);
+    EXPECT_EQ(solver::b, 1);
+    EXPECT_EQ(solver::c, 2);
+}
+
+TEST_F(SolverState, NegativeDiscriminantOnIntegerPathIsExact)
+{
+    EXPECT_FALSE(solve(1, 1, 1));
+    EXPECT_PRED_FORMAT2(SameBits, solver::disc, -0.75);
+}
+
+TEST_F(SolverState, ZeroOfEitherSignCountsAsNonNegative)
+{
+    for (const double zero : {0.0, -0.0}) {
+        solver::disc = zero;
+        EXPECT_TRUE(solver::DiscriminantNonNegative()) << zero;
+    }
+    solver::disc = -std::numeric_limits<double>::denorm_min();
+    EXPECT_FALSE(solver::DiscriminantNonNegative());
+}
+
+// 9x^2 + 6x + 1 has the double root -1/3, but p and q are stored rounded:
+// the extended sequence on its own leaves (p/2)^2 - q a hair below zero.
+TEST_F(SolverState, RoundingSequenceAloneMissesTheDoubleRootOfNineSixOne)
+{
+    solver::a = 9;
+    solver::b = 6;
+    solver::c = 1;
+    solver::Normalize();
+    const double rounded = solver::RoundedDiscriminant(solver::p, solver::q);
+    EXPECT_LT(rounded, -6.0e-18);
+    EXPECT_GT(rounded, -6.4e-18);
+
+    solver::DiscriminantPQ();
+    EXPECT_PRED_FORMAT2(SameBits, solver::disc, 0.0);
+}
+
+struct DoubleRootRow
+{
+    const char *name;
+    std::int32_t a, b, c;
+    bool expected;
+
+    friend std::ostream &operator<<(std::ostream &out, const DoubleRootRow &row) { return out << row.name; }
+};
+
+class DoubleRootDecision : public ::testing::TestWithParam<DoubleRootRow>
+{};
+
+TEST_P(DoubleRootDecision, IsExactForAnyThirtyTwoBitCoefficients)
+{
+    const DoubleRootRow &row = GetParam();
+    EXPECT_EQ(solver::HasDoubleRoot(row.a, row.b, row.c), row.expected);
+}
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Triples, DoubleRootDecision,
+    ::testing::Values(DoubleRootRow{"NineSixOne", 9, 6, 1, true}, DoubleRootRow{"AllZero", 1, 0, 0, true},
+                      DoubleRootRow{"OddB", 1, 3, 2, false}, DoubleRootRow{"OneTwoTwo", 1, 2, 2, false},
+                      DoubleRootRow{"NegativeProduct", -1, 2, -1, true},
+                      DoubleRootRow{"NegativeProductWrongSign", 1, 2, -1, false},
+                      // 4ac is beyond 64 bits here.
+                      DoubleRootRow{"ProductBeyondSixtyFourBits", kMax, 2, kMax, false},
+                      DoubleRootRow{"LargestEvenB", 1 << 30, kMin, 1 << 30, true},
+                      DoubleRootRow{"LargestEvenBOffByOne", 1 << 30, kMin, (1 << 30) - 1, false}),
+    [](const ::testing::TestParamInfo<DoubleRootRow> &info) { return std::string(info.param.name); });
+
+} // namespace
