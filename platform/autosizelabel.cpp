@@ -2,6 +2,18 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+QFont wholePixelFont(QFont font)
+{
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+} // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget *parent)
     : QLabel(parent)
@@ -28,11 +40,19 @@ void AutoSizeLabel::changeEvent(QEvent *event)
         fitToText();
 }
 
+void AutoSizeLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(wholePixelFont(font()));
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextSingleLine,
+                          palette(), isEnabled(), text(), foregroundRole());
+}
+
 void AutoSizeLabel::fitToText()
 {
     const int pad = padding();
     setContentsMargins(pad, pad, pad, pad);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(wholePixelFont(font()));
     // resize() keeps the top-left corner, so a longer text grows rightwards.
     resize(metrics.horizontalAdvance(text()) + 2 * pad, metrics.height() + 2 * pad);
 }

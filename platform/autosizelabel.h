@@ -5,6 +5,9 @@
 // A one-line label that is always exactly as large as its text: setText()
 // and a font change resize it while its left and top edges stay where they
 // are, so a longer value grows to the right. The background is the parent's.
+// Text is measured and drawn with full hinting, which puts every character
+// on a whole-pixel advance: a monospaced text is then exactly characters ×
+// cell width, with no fraction accumulating along the line.
 class AutoSizeLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +23,7 @@ protected:
     // Extra room around the text on each side (the static text keeps two).
     virtual int padding() const { return 0; }
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     // Takes the size of the text plus padding(); left and top stay put.
     // Derived classes call it once more from their constructor, since

@@ -156,7 +156,7 @@ void BitmapButton::paintEvent(QPaintEvent *)
     const QWidget *focus = window()->focusWidget();
     const bool otherButtonFocused = focus && focus != this && focus->hasFocus()
         && qobject_cast<const QPushButton *>(focus);
-    if (hasFocus() || (isDefault() && !otherButtonFocused))
+    if (hasFocus() || (m_kind == Kind::Ok && !otherButtonFocused))
         option.features |= QStyleOptionButton::DefaultButton;
     else
         option.features &= ~QStyleOptionButton::DefaultButton;
@@ -216,6 +216,10 @@ void BitmapButton::focusOutEvent(QFocusEvent *event)
     if (!isEnabled())
         m_lostFocusByDisabling = true;
     QPushButton::focusOutEvent(event);
+    // Outside a dialog Qt drops the default flag of an auto-default button
+    // that loses the focus; the Ok kind stays the window's default button.
+    if (m_kind == Kind::Ok)
+        setDefault(true);
 }
 
 void BitmapButton::showEvent(QShowEvent *event)
@@ -248,7 +252,7 @@ bool BitmapButton::eventFilter(QObject *watched, QEvent *event)
 
 bool BitmapButton::handleEnterForWindow(const QKeyEvent *event)
 {
-    if (!isEnterKey(event) || !isDefault() || !canBeClicked(this))
+    if (!isEnterKey(event) || m_kind != Kind::Ok || !canBeClicked(this))
         return false;
     // A focused button answers Enter itself; if one let it through it did
     // so on purpose.

@@ -1,0 +1,269 @@
+#include "application.h"
+
+#include "numbertext.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// What an error box showed, captured while it is up and then closed.
+struct SeenBox {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Watches for a visible message box from inside its modal loop, notes what
+// it shows and closes it, as a user pressing OK would.
+void closeNextMessageBox(SeenBox &seen)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            ++seen.count;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(10);
+}
+
+// Restores an environment variable when the test row ends.
+class EnvironmentGuard
+{
+public:
+    explicit EnvironmentGuard(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_value(qgetenv(name))
+    {
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+    void set(const QByteArray &value) const
+    {
+        if (value.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, value);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_value;
+};
+
+const char FatalChildArgument[] = "--raise-fatal-message";
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleFromProgramPath_data();
+    void titleFromProgramPath();
+    void exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data();
+    void exceptionInAHandlerShowsTheBoxAndLoopGoesOn();
+    void runReportsAWindowThatCannotBeBuilt();
+    void runReturnsZeroWhenTheWindowCloses();
+    void localeChangeReloadsTheDecimalMark();
+    void displayAvailable_data();
+    void displayAvailable();
+    void fatalMessageExitsWithoutCoreDump();
+};
+
+void TestApplication::titleFromProgramPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("lower-case program") << "/usr/bin/quadratik" << "quadratik";
+    QTest::newRow("extension dropped") << "/usr/bin/Quadratik.bin" << "Quadratik";
+    QTest::newRow("everything from the first dot") << "/opt/Quad.v2.exe" << "Quad";
+    QTest::newRow("rest lower-cased") << "/x/MYPROG" << "Myprog";
+    QTest::newRow("first letter keeps its case") << "./mYPROG" << "myprog";
+    QTest::newRow("no directory") << "Quadratik" << "Quadratik";
+    QTest::newRow("umlauts lower-cased too") << "/x/ÜBUNG.EXE" << "Übung";
+}
+
+void TestApplication::titleFromProgramPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(Application::titleFromProgramPath(path), title);
+}
+
+void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data()
+{
+    QTest::addColumn<bool>("standardException");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a standard exception") << true << "Division durch Null";
+    QTest::newRow("anything else thrown") << false << "";
+}
+
+void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn()
+{
+    QFETCH(bool, standardException);
+    QFETCH(QString, message);
+
+    QWidget window;
+    auto *failing = new QPushButton(QStringLiteral("Fehler"), &window);
+    auto *working = new QPushButton(QStringLiteral("Weiter"), &window);
+    working->move(0, 40);
+    int stepsBeforeThrow = 0;
+    connect(failing, &QPushButton::clicked, &window, [&] {
+        ++stepsBeforeThrow;
+        if (standardException)
+            throw std::runtime_error(message.toStdString());
+        throw 42;
+    });
+    QSignalSpy workingSpy(working, &QPushButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    SeenBox seen;
+    closeNextMessageBox(seen);
+    QTest::mouseClick(failing, Qt::LeftButton);
+
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, qobject_cast<Application *>(qApp)->title());
+    if (standardException)
+        QCOMPARE(seen.text, message);
+    else
+        QVERIFY(!seen.text.isEmpty());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, 1);
+    // What ran before the error stays done, and later events are handled.
+    QCOMPARE(stepsBeforeThrow, 1);
+    QTest::mouseClick(working, Qt::LeftButton);
+    QCOMPARE(workingSpy.count(), 1);
+}
+
+void TestApplication::runReportsAWindowThatCannotBeBuilt()
+{
+    auto *app = qobject_cast<Application *>(qApp);
+    SeenBox seen;
+    closeNextMessageBox(seen);
+    const int code = app->run([]() -> QWidget * {
+        throw std::runtime_error("Ressource TFORM1 nicht gefunden");
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QStringLiteral("Anwendungsfehler"));
+    QCOMPARE(seen.text, QStringLiteral("Ressource TFORM1 nicht gefunden"));
+}
+
+void TestApplication::runReturnsZeroWhenTheWindowCloses()
+{
+    auto *app = qobject_cast<Application *>(qApp);
+    QPointer<QWidget> shown;
+    const int code = app->run([&shown] {
+        auto *window = new QWidget;
+        shown = window;
+        QTimer::singleShot(0, window, &QWidget::close);
+        return window;
+    });
+    QCOMPARE(code, 0);
+    // The application owns the window and removes it after the loop.
+    QVERIFY(shown.isNull());
+}
+
+void TestApplication::localeChangeReloadsTheDecimalMark()
+{
+    EnvironmentGuard locale("LC_ALL");
+    locale.set("en_US.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(solver::DecimalMark, '.');
+
+    locale.set("de_DE.UTF-8");
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(solver::DecimalMark, ',');
+}
+
+void TestApplication::displayAvailable_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("available");
+
+    const QByteArray unset;
+    QTest::newRow("default platform without display") << unset << unset << unset << false;
+    QTest::newRow("default platform with X display") << unset << QByteArray(":0") << unset << true;
+    QTest::newRow("xcb without display") << QByteArray("xcb") << unset << unset << false;
+    QTest::newRow("xcb with an empty display") << QByteArray("xcb") << QByteArray("") << unset << false;
+    QTest::newRow("wayland with its socket") << QByteArray("wayland") << unset << QByteArray("wayland-0") << true;
+    QTest::newRow("wayland without any") << QByteArray("wayland") << unset << unset << false;
+    QTest::newRow("offscreen needs none") << QByteArray("offscreen") << unset << unset << true;
+    QTest::newRow("minimal needs none") << QByteArray("minimal") << unset << unset << true;
+    QTest::newRow("platform with options") << QByteArray("xcb:nomitshm") << QByteArray(":1") << unset << true;
+}
+
+void TestApplication::displayAvailable()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, available);
+
+    EnvironmentGuard platformGuard("QT_QPA_PLATFORM");
+    EnvironmentGuard displayGuard("DISPLAY");
+    EnvironmentGuard waylandGuard("WAYLAND_DISPLAY");
+    platformGuard.set(platform);
+    displayGuard.set(display);
+    waylandGuard.set(wayland);
+    QCOMPARE(::displayAvailable(), available);
+}
+
+void TestApplication::fatalMessageExitsWithoutCoreDump()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(FatalChildArgument)});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 2);
+    QVERIFY(child.readAllStandardError().contains("could not connect to display"));
+}
+
+int main(int argc, char **argv)
+{
+    // The child of fatalMessageExitsWithoutCoreDump: a fatal message before
+    // any application object exists, as a failing platform plugin gives.
+    if (argc > 1 && std::strcmp(argv[1], FatalChildArgument) == 0) {
+        installFatalMessageHandler();
+        qFatal("could not connect to display");
+    }
+    Application app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

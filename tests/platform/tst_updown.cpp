@@ -1,0 +1,160 @@
+#include "updown.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+// The stepper as the window uses it: 17 × 25, shown, with a spy on clicked().
+class TestUpDown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void halvesFillTheControl();
+    void isNoTabStop();
+    void clicksStepWithinBounds_data();
+    void clicksStepWithinBounds();
+    void setPositionEmitsNothing_data();
+    void setPositionEmitsNothing();
+    void holdingRepeatsOneStepPerSignal_data();
+    void holdingRepeatsOneStepPerSignal();
+    void disabledStepperIgnoresClicks();
+
+private:
+    struct Fixture {
+        QWidget window;
+        UpDown *upDown = new UpDown(&window);
+        QSignalSpy spy{upDown, &UpDown::clicked};
+        Fixture(int minimum, int maximum, int position)
+        {
+            upDown->setGeometry(8, 32, 17, 25);
+            upDown->setMinimum(minimum);
+            upDown->setMaximum(maximum);
+            upDown->setPosition(position);
+            window.resize(100, 100);
+            window.show();
+        }
+        QToolButton *half(UpDown::Button button) const
+        {
+            return button == UpDown::Button::Up ? upDown->upButton() : upDown->downButton();
+        }
+    };
+};
+
+void TestUpDown::halvesFillTheControl()
+{
+    Fixture f(1, 100, 1);
+    QCOMPARE(f.upDown->upButton()->geometry(), QRect(0, 0, 17, 12));
+    QCOMPARE(f.upDown->downButton()->geometry(), QRect(0, 12, 17, 13));
+    QCOMPARE(f.upDown->upButton()->objectName(), QStringLiteral("up"));
+    QCOMPARE(f.upDown->downButton()->objectName(), QStringLiteral("down"));
+    QCOMPARE(f.upDown->upButton()->arrowType(), Qt::UpArrow);
+    QCOMPARE(f.upDown->downButton()->arrowType(), Qt::DownArrow);
+}
+
+void TestUpDown::isNoTabStop()
+{
+    Fixture f(1, 100, 1);
+    QCOMPARE(f.upDown->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.upDown->upButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.upDown->downButton()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestUpDown::clicksStepWithinBounds_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<UpDown::Button>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("emitted");
+
+    using B = UpDown::Button;
+    QTest::newRow("up once from the start") << 1 << 1 << B::Up << 1 << 2 << 1;
+    QTest::newRow("up four times") << 0 << 1 << B::Up << 4 << 5 << 4;
+    QTest::newRow("down once from the start of b") << 0 << 1 << B::Down << 1 << 0 << 1;
+    QTest::newRow("down at the minimum of a") << 1 << 1 << B::Down << 1 << 1 << 0;
+    QTest::newRow("down past the minimum stops there") << 0 << 2 << B::Down << 5 << 0 << 2;
+    QTest::newRow("up at the maximum") << 0 << 100 << B::Up << 1 << 100 << 0;
+    QTest::newRow("up past the maximum stops there") << 1 << 98 << B::Up << 4 << 100 << 2;
+}
+
+void TestUpDown::clicksStepWithinBounds()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, start);
+    QFETCH(UpDown::Button, button);
+    QFETCH(int, clicks);
+    QFETCH(int, position);
+    QFETCH(int, emitted);
+
+    Fixture f(minimum, 100, start);
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(f.half(button), Qt::LeftButton);
+
+    QCOMPARE(f.upDown->position(), position);
+    QCOMPARE(f.spy.count(), emitted);
+    for (const auto &arguments : std::as_const(f.spy))
+        QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
+}
+
+void TestUpDown::setPositionEmitsNothing_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("inside the range") << 42 << 42;
+    QTest::newRow("below the minimum is clamped") << -3 << 1;
+    QTest::newRow("above the maximum is clamped") << 250 << 100;
+}
+
+void TestUpDown::setPositionEmitsNothing()
+{
+    QFETCH(int, requested);
+    QFETCH(int, position);
+
+    Fixture f(1, 100, 7);
+    f.upDown->setPosition(requested);
+    QCOMPARE(f.upDown->position(), position);
+    QCOMPARE(f.spy.count(), 0);
+}
+
+void TestUpDown::holdingRepeatsOneStepPerSignal_data()
+{
+    QTest::addColumn<UpDown::Button>("button");
+    QTest::addColumn<int>("start");
+
+    QTest::newRow("holding up") << UpDown::Button::Up << 10;
+    QTest::newRow("holding down") << UpDown::Button::Down << 90;
+}
+
+void TestUpDown::holdingRepeatsOneStepPerSignal()
+{
+    QFETCH(UpDown::Button, button);
+    QFETCH(int, start);
+
+    Fixture f(0, 100, start);
+    QToolButton *half = f.half(button);
+    QTest::mousePress(half, Qt::LeftButton);
+    QTRY_VERIFY(f.spy.count() >= 5);
+    QTest::mouseRelease(half, Qt::LeftButton);
+
+    // The step never grows: the distance travelled is the number of signals.
+    const int direction = button == UpDown::Button::Up ? 1 : -1;
+    QCOMPARE(f.upDown->position(), start + direction * int(f.spy.count()));
+    for (const auto &arguments : std::as_const(f.spy))
+        QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
+}
+
+void TestUpDown::disabledStepperIgnoresClicks()
+{
+    Fixture f(0, 100, 5);
+    f.upDown->setEnabled(false);
+    QVERIFY(!f.upDown->upButton()->isEnabled());
+    QTest::mouseClick(f.upDown->upButton(), Qt::LeftButton);
+    QCOMPARE(f.upDown->position(), 5);
+    QCOMPARE(f.spy.count(), 0);
+}
+
+QTEST_MAIN(TestUpDown)
+#include "tst_updown.moc"
