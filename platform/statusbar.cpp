@@ -37,8 +37,9 @@ protected:
     {
         QPainter painter(this);
         drawFrame(&painter);
+        // Drawing into a rectangle clips to it: the text stops inside the
+        // frame.
         const QRect inside = contentsRect().adjusted(indent(), 0, 0, 0);
-        painter.setClipRect(contentsRect());
         style()->drawItemText(&painter, inside, int(alignment()) | Qt::TextSingleLine,
                               palette(), isEnabled(), text(), foregroundRole());
     }

@@ -161,9 +161,9 @@ void TestStatusBar::longTextIsCutAtThePanelEdge()
 
     // The text is kept whole (neither elided nor wrapped) ...
     QCOMPARE(f.panel(0)->text(), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
-    // ... yet nothing of it shows past panel 0's right edge.
+    // ... yet nothing of it shows on panel 0's right frame line or beyond.
     const qreal ratio = cut.devicePixelRatio();
-    const int from = int(25 * ratio);
+    const int from = int(24 * ratio);
     const int to = int(80 * ratio);
     for (int y = 0; y < cut.height(); ++y) {
         for (int x = from; x < to; ++x) {
