@@ -10,6 +10,12 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     ui->setupUi(this);
+    // Whole-pixel glyph advances: the layout counts on a monospaced cell of
+    // exactly 14, 11 or 10 pixels, so a text of n characters is n cells
+    // wide. The controls' own fonts inherit this from the window.
+    QFont hinted = font();
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    setFont(hinted);
     // Outer frame at its designed place on the screen; the size of the
     // client area comes from the form description.
     move(279, 153);

@@ -29,6 +29,9 @@ void FormDriver::closeModalBox()
                   shown(QStringLiteral("P13")),
                   box->windowModality() == Qt::ApplicationModal && !box->parentWidget()});
     box->button(QMessageBox::Ok)->click();
+    // Without a window manager nobody hands the activation back to the
+    // window once the box is gone; a desktop does.
+    QTimer::singleShot(0, m_form, [form = m_form] { form->activateWindow(); });
 }
 
 void FormDriver::run(const QString &actions)
@@ -57,22 +60,34 @@ void FormDriver::act(const QString &action)
     } else if (action == QLatin1String("repeat")) {
         QTest::mouseClick(find(QStringLiteral("BitBtn2")), Qt::LeftButton);
     } else if (action == QLatin1String("enter")) {
-        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        key(Qt::Key_Return);
     } else if (action == QLatin1String("alt+w")) {
-        QTest::keyClick(keyTarget(), Qt::Key_W, Qt::AltModifier);
+        key(Qt::Key_W, Qt::AltModifier);
+        finishAnimatedClicks();
     } else if (action == QLatin1String("alt+c")) {
-        QTest::keyClick(keyTarget(), Qt::Key_C, Qt::AltModifier);
+        key(Qt::Key_C, Qt::AltModifier);
+        finishAnimatedClicks();
     } else {
         qFatal("unknown action %s", qPrintable(action));
     }
 }
 
-QWidget *FormDriver::keyTarget() const
+void FormDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    // Keys go where the focus is, or to the window itself when no control
-    // holds it.
-    QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == m_form ? focus : m_form;
+    // Through the window, as the window system delivers keys: shortcuts and
+    // access keys are matched first, then the focus widget (or the window
+    // itself when no control holds the focus) gets the key.
+    QTest::keyClick(m_form->windowHandle(), key, modifiers);
+}
+
+void FormDriver::finishAnimatedClicks()
+{
+    // An access key presses its button and releases it a moment later; the
+    // click happens on the release.
+    const auto buttons = m_form->findChildren<QAbstractButton *>();
+    QVERIFY(QTest::qWaitFor([&buttons] {
+        return std::none_of(buttons.begin(), buttons.end(), [](auto *b) { return b->isDown(); });
+    }));
 }
 
 QString FormDriver::shown(const QString &name) const

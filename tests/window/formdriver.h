@@ -36,6 +36,7 @@ public:
     // "alt+w", "alt+c".
     void run(const QString &actions);
     void act(const QString &action);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Name=text pairs for what the window shows: control names, "P<i>" for
     // status panels.
@@ -60,7 +61,7 @@ public:
 
 private:
     void closeModalBox();
-    QWidget *keyTarget() const;
+    void finishAnimatedClicks();
 
     TForm1 *m_form;
     QTimer m_boxWatch;

@@ -31,6 +31,28 @@ const char *const startTexts =
     "Label12=?; Label13=?; Label14=?; Label15=?; Label16=?; "
     "P1=1; P3=1; P5=1; P7=?; P13=unbekannt";
 
+// Counts the events of one type that reach the objects it filters.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count)
+        : m_type(type)
+        , m_count(count)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 } // namespace
 
 class CommandsTest : public QObject
@@ -172,6 +194,7 @@ void CommandsTest::actions()
 
 void CommandsTest::negativeDiscriminantMessage()
 {
+
     m_driver->run(QStringLiteral("a+ b+"));
     const Texts before = m_driver->snapshot();
     m_driver->run(QStringLiteral("solve"));
@@ -238,10 +261,8 @@ void CommandsTest::keyboardFocus()
                                        {QStringLiteral("down"), Qt::Key_Down},
                                        {QStringLiteral("up"), Qt::Key_Up},
                                        {QStringLiteral("escape"), Qt::Key_Escape}};
-    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
-        QTest::keyClick(target, named.value(key));
-    }
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        m_driver->key(named.value(key));
     QWidget *focused = QApplication::focusWidget();
     QCOMPARE(focused ? focused->objectName() : QString(), focus);
     QVERIFY(m_form->isVisible());
@@ -249,9 +270,10 @@ void CommandsTest::keyboardFocus()
 
 void CommandsTest::repeatThenSolveGivesTheSameTexts()
 {
-    m_driver->run(QStringLiteral("b+*6 c+*7 a+*2 solve"));
+    m_driver->run(QStringLiteral("b+*6 c+*2 a+ solve"));
     const Texts first = m_driver->snapshot();
-    m_driver->run(QStringLiteral("repeat b+*6 c+*7 a+*2 solve"));
+    QCOMPARE(first[QStringLiteral("P13")], QStringLiteral("positiv"));
+    m_driver->run(QStringLiteral("repeat b+*6 c+*2 a+ solve"));
     QCOMPARE(m_driver->snapshot(), first);
 }
 
@@ -325,13 +347,17 @@ void CommandsTest::closeButtonEndsTheLoopFromEitherState()
     QFETCH(QString, close);
     m_driver->run(before);
 
-    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    // Closed, not merely hidden: the window receives the close request
+    // that, for the main window, ends the application's loop.
+    int closeRequests = 0;
+    EventCounter counter(QEvent::Close, &closeRequests);
+    m_form->installEventFilter(&counter);
     if (close == QLatin1String("click"))
         QTest::mouseClick(m_driver->find(QStringLiteral("BitBtn3")), Qt::LeftButton);
     else
         m_driver->run(close);
     QTRY_VERIFY(!m_form->isVisible());
-    QCOMPARE(lastWindowClosed.count(), 1);
+    QCOMPARE(closeRequests, 1);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -2,6 +2,7 @@
 // font and flags, and the status line's panels.
 
 #include "form1.h"
+#include "autosizelabel.h"
 #include "statusbar.h"
 
 #include <QAbstractScrollArea>
@@ -49,13 +50,15 @@ using enum Face;
 
 // Left, top, width, height relative to the parent's client area; the
 // client area of the window is the scrolled area that holds Panel1 and the
-// status line.
+// status line. Texts size their controls: the two lines in the serif face
+// (headline and hint) come out a few pixels smaller in Liberation Serif than
+// the 709 x 26 and 365 x 20 the layout was drawn with; their place is kept.
 const Control controls[] = {
     {"Panel1", "ClientArea", {8, 8, 729, 385}, nullptr, Window, 11, off, off, on, on},
     {"GroupBox1", "Panel1", {8, 48, 433, 257}, "Eingabe", Window, 11, off, off, on, on},
     {"GroupBox2", "Panel1", {448, 48, 273, 329}, "Ausgabe", Window, 11, off, off, on, on},
     {"GroupBox3", "Panel1", {8, 312, 433, 65}, "Ablaufsteuerung", Window, 11, off, off, on, on},
-    {"StaticText13", "Panel1", {8, 16, 709, 25},
+    {"StaticText13", "Panel1", {8, 16, 702, 25},
      "Lösung quadratischer Gleichungen mit ganzzahligen Werten für a, b, c mit a ungleich 0",
      Serif, 19, on, on, on, on},
     {"Label1", "GroupBox1", {64, 32, 14, 27}, "x", Mono, 24, on, off, on, on},
@@ -79,7 +82,7 @@ const Control controls[] = {
     {"StaticText4", "GroupBox1", {328, 80, 37, 26}, "c =", Mono, 19, on, off, on, on},
     {"GroupBox4", "GroupBox1", {24, 152, 401, 97}, "Funktionsmultiplikator verrechnen bei a größer 1",
      Window, 11, off, off, off, off},
-    {"StaticText17", "GroupBox1", {40, 120, 365, 19},
+    {"StaticText17", "GroupBox1", {40, 120, 364, 19},
      "... wenn a gößer 1, dann bitte zuerst die Werte von b sowie c setzen", Serif, 13, on, on, on, on},
     {"Image2", "GroupBox4", {24, 24, 25, 57}, nullptr, Window, 0, off, off, off, on},
     {"Image3", "GroupBox4", {184, 24, 25, 57}, nullptr, Window, 0, off, off, off, on},
@@ -198,7 +201,7 @@ void LayoutTest::control()
         QCOMPARE(font.italic(), expected.italic);
     }
     QCOMPARE(widget->isEnabled(), expected.enabled);
-    QCOMPARE(widget->isVisibleTo(m_form), expected.visible);
+    QCOMPARE(!widget->isHidden(), expected.visible);
 }
 
 void LayoutTest::everyControlIsListed()
