@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -59,6 +60,10 @@ QImage transparentGlyphStrip(const QString &path)
     }
     return image;
 }
+
+// Set on a window that was deliberately left without a focus widget, until
+// the user gives one the focus again.
+constexpr char KeptUnfocused[] = "bitmapButtonKeptUnfocused";
 
 bool isEnterKey(const QKeyEvent *event)
 {
@@ -143,6 +148,19 @@ void BitmapButton::loadGlyphs(qreal devicePixelRatio)
     m_disabledGlyph.setDevicePixelRatio(imageRatio);
 }
 
+bool BitmapButton::event(QEvent *event)
+{
+    // An access key clicks at once and leaves the focus where it is; Qt's
+    // own handling would focus the button and click it a moment later.
+    if (event->type() == QEvent::Shortcut
+        && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        if (isEnabled())
+            click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void BitmapButton::paintEvent(QPaintEvent *)
 {
     if (m_glyphRatio != devicePixelRatioF())
@@ -204,9 +222,23 @@ void BitmapButton::changeEvent(QEvent *event)
         QWidget *successor = window()->focusWidget();
         if (successor && successor != this)
             successor->clearFocus();
+        window()->setProperty(KeptUnfocused, true);
     }
     m_lostFocusByDisabling = false;
     update();
+}
+
+void BitmapButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    // When a window without a focus widget becomes active again (after a
+    // message box, say), Qt focuses its first tab stop; the window is to
+    // stay without one until the user picks a button.
+    QWidget *top = window();
+    if (event->reason() == Qt::ActiveWindowFocusReason && top->property(KeptUnfocused).toBool())
+        clearFocus();
+    else
+        top->setProperty(KeptUnfocused, false);
 }
 
 void BitmapButton::focusOutEvent(QFocusEvent *event)

@@ -251,6 +251,7 @@ void TestBitmapButton::accessKeyClicksOnlyEnabledButtons_data()
 
     QTest::newRow("Alt+W on the disabled repeat button") << false << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
     QTest::newRow("Alt+W on the enabled repeat button") << true << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
+    QTest::newRow("Alt+W while another button has the focus") << true << "ok" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
     QTest::newRow("W alone while a button has the focus") << true << "ok" << Qt::KeyboardModifiers() << 1;
     QTest::newRow("W alone, repeat button disabled") << false << "ok" << Qt::KeyboardModifiers() << 0;
 }
@@ -267,16 +268,13 @@ void TestBitmapButton::accessKeyClicksOnlyEnabledButtons()
     QVERIFY(f.showActive());
     if (!focused.isEmpty())
         f.byName(focused)->setFocus();
-    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &f.window;
-    QTest::keyClick(receiver, Qt::Key_W, modifiers);
+    QWidget *focusBefore = QApplication::focusWidget();
+    QTest::keyClick(focusBefore ? focusBefore : &f.window, Qt::Key_W, modifiers);
 
-    // An access key clicks with a short animation, so the click may come
-    // from the event loop.
-    if (clicks > 0)
-        QTRY_COMPARE(f.retrySpy.count(), clicks);
-    QCoreApplication::sendPostedEvents();
+    // The click happens at once, and the focus stays where it was.
     QCOMPARE(f.retrySpy.count(), clicks);
     QCOMPARE(f.okSpy.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
     QVERIFY(f.window.isVisible());
 }
 
@@ -350,8 +348,27 @@ void TestBitmapButton::buttonDisablingItselfLeavesNoFocus()
     QCOMPARE(f.retrySpy.count(), 0);
     QVERIFY(f.window.isVisible());
 
-    // Tab brings the focus back to the first enabled button.
+    // Nor does the window pick a focus widget of its own when it becomes
+    // active again, as after a message box.
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&f.window, Qt::Key_Return);
+    QCOMPARE(f.retrySpy.count(), 0);
+
+    // Tab brings the focus back to the first enabled button, and from then
+    // on activation restores it as usual.
     QTest::keyClick(&f.window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.retry);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QCOMPARE(QApplication::focusWidget(), f.retry);
 }
 
