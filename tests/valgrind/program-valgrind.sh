@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the real program under valgrind in its own Xvfb: waits for the window,
+# steps a = 2, b = 5, c = 2 with real clicks, solves once, closes with Alt+C.
+# Fails when valgrind reports a memory error or a definite leak that the
+# suppression file does not attribute to Qt or the libraries beneath it, or
+# when the program does not end with exit code 0.
+#   program-valgrind.sh PROGRAM OUTPUT_DIR
+# The results on the window are not checked here: valgrind emulates the x87
+# unit with 64-bit doubles, so the extended-precision arithmetic is not the
+# real one. program_smoke and the window tests check the texts.
+set -euo pipefail
+program=$1
+outdir=$2
+mkdir -p "$outdir"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../smoke/xvfb-session.sh"
+
+export LC_ALL=de_DE.UTF-8
+log="$outdir/valgrind.log"
+rm -f "$log"
+# Definite leaks only: "possibly lost" and "still reachable" blocks are what
+# Qt's and fontconfig's process-wide caches hold at exit, which they free
+# on purpose never, and reporting them would drown a real leak of ours.
+# A child that a library forks (libdbus autolaunching a session bus, which
+# fails without dbus-launch) would report the parent's heap as its own: silenced.
+valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+         --show-leak-kinds=definite --num-callers=40 --gen-suppressions=all --child-silent-after-fork=yes \
+         --suppressions="$here/qt.supp" --log-file="$log" \
+         "$program" &
+pid=$!
+
+show_log() { echo "--- valgrind log"; cat "$log"; }
+# Under valgrind the window takes many seconds to appear.
+title="Lösung für quadratische Gleichungen"
+window=$(timeout 150 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+[ -n "$window" ] || { echo "no window titled '$title'"; kill "$pid"; show_log; exit 1; }
+xdotool windowfocus --sync "$window"
+
+# The same points as program_smoke: the up halves of the steppers for a, b
+# and c, and the middle of "Lösen". X queues the clicks until the program
+# reads them, however slowly it runs.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+up_a=(32 94); up_b=(152 94); up_c=(280 94); solve=(88 356)
+for _ in 1 2 3 4; do click "${up_b[@]}"; done
+click "${up_c[@]}"
+click "${up_a[@]}"
+click "${solve[@]}"
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
+
+status=0
+timeout 150 tail --pid="$pid" -f /dev/null || { echo "program did not end after Alt+C"; kill "$pid"; show_log; exit 1; }
+wait "$pid" || status=$?
+grep -E "ERROR SUMMARY|definitely lost|suppressed:" "$log" || true
+echo "exit code $status"
+[ "$status" -eq 0 ] || show_log
+[ "$status" -eq 0 ]
