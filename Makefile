@@ -43,3 +43,71 @@ deps:
 	    exit 1; \
 	  fi; \
 	fi
+
+# Checks beyond `make test`, each in its own build directory so that the
+# everyday build/ stays untouched.
+#   make check-asan      every test, built with AddressSanitizer and UBSan
+#   make check-fuzz      the libFuzzer targets (clang), a short bounded run
+#   make fuzz-long       the same targets for FUZZ_SECONDS each, by hand
+#   make check-valgrind  the real program under valgrind and Xvfb
+ASAN_DIR     ?= build-asan
+FUZZ_DIR     ?= build-fuzz
+VALGRIND_DIR ?= build-valgrind
+FUZZ_SECONDS ?= 600
+
+# UB must fail the test, not just print a line; frame pointers give the
+# sanitizers' stack traces without unwinding tables.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined \
+                  -fno-omit-frame-pointer
+# Leaks and reports inside Qt, fontconfig and their libraries are theirs, not
+# ours; the suppression files name each one and say why.
+SANITIZER_ENV := \
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: check-asan check-fuzz fuzz-long check-valgrind
+
+check-asan: deps-checks
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF
+	cmake --build $(ASAN_DIR) -j$(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS)
+
+FUZZ_TARGETS := fuzz_parseint fuzz_formatfixed
+
+# The whole fuzz build carries the fuzzer's coverage instrumentation, so the
+# solver library is explored and not just called; only the fuzz targets and
+# what they link are built.
+$(FUZZ_DIR)/CMakeCache.txt: | deps-checks
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DQUADRATIK_BUILD_FUZZERS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+
+check-fuzz: deps-checks $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(FUZZ_TARGETS)
+	ctest --test-dir $(FUZZ_DIR) -L fuzz --output-on-failure
+
+# A longer search by hand: FUZZ_SECONDS per target, one after the other,
+# adding what it finds to the build directory's corpus.
+fuzz-long: deps-checks $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(FUZZ_TARGETS)
+	for target in $(FUZZ_TARGETS); do \
+	  $(FUZZ_DIR)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/fuzz/$$target- \
+	    $(FUZZ_DIR)/fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
+# The checks' own tools, installed on demand by the same rule as PACKAGES.
+CHECK_PACKAGES := clang libclang-rt-14-dev valgrind
+
+.PHONY: deps-checks
+deps-checks:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CHECK_PACKAGES)"
+
+# Only the program itself is built here; the test needs nothing else.
+check-valgrind: deps-checks
+	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUADRATIK_VALGRIND_TESTS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF
+	cmake --build $(VALGRIND_DIR) -j$(JOBS) --target quadratik
+	ctest --test-dir $(VALGRIND_DIR) -L valgrind --output-on-failure
