@@ -3,6 +3,8 @@
 #include "floatingpoint.h"
 #include "form1.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -15,5 +17,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     Application application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadratik.Quadratik"));
     return application.run([] { return new TForm1; });
 }
