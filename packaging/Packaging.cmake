@@ -1,0 +1,64 @@
+# Everything that makes the program install like a desktop program: the menu
+# entry, the AppStream metainfo, the manual page, the Debian documentation and
+# the CPack set-up for the .deb. Included from the top-level CMakeLists.txt
+# before tests/, whose install checks use QUADRATIK_APP_ID.
+
+# The application id names the desktop file, the metainfo and the icons
+# (resources/CMakeLists.txt); app/main.cpp hands the same id to Qt.
+set(QUADRATIK_APP_ID org.quadratik.Quadratik)
+set(packaging_source ${CMAKE_CURRENT_LIST_DIR})
+set(packaging_binary ${CMAKE_BINARY_DIR}/packaging)
+
+install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian wants the manual page and the changelog compressed at the highest
+# level and without the gzip timestamp, so that rebuilding the package gives
+# the same bytes.
+set(compressed_files)
+foreach(name quadratik.1 changelog)
+    set(output ${packaging_binary}/${name}.gz)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy ${packaging_source}/${name} ${packaging_binary}/${name}
+        COMMAND gzip -9nf ${packaging_binary}/${name}
+        DEPENDS ${packaging_source}/${name}
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    list(APPEND compressed_files ${output})
+endforeach()
+add_custom_target(packaging_documents ALL DEPENDS ${compressed_files})
+
+install(FILES ${packaging_binary}/quadratik.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_binary}/changelog.gz ${packaging_source}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quadratik)
+set(CPACK_PACKAGE_VENDOR "Quadratik-Team")
+set(CPACK_PACKAGE_CONTACT "Quadratik-Team <team@quadratik.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quadratik/quadratik")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "solve quadratic equations with the p-q formula")
+set(CPACK_PACKAGE_DESCRIPTION
+"Quadratik solves quadratic equations a*x^2 + b*x + c = 0 with whole-number
+coefficients by the p-q formula, in one German-language window. It shows the
+normalised coefficients p and q, the discriminant, its square root and the
+two solutions.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps finds the libraries the binary links against. It cannot see
+# what Qt loads at run time: the platform plugins that open the window, and
+# the fonts the window's layout is measured with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+
+include(CPack)
