@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "decimalmark.h"
+#include "formstyle.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -53,6 +54,10 @@ Application::Application(int &argc, char **argv)
 {
     // The taskbar entry shows this icon; the window brings its own as well.
     setWindowIcon(QIcon(QStringLiteral(":/icon/quadratik.png")));
+    setStyle(new FormStyle);
+    // The status line's system font: a narrow sans face at 8 points, so the
+    // panel captions fit their panels.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8), "QStatusBar");
 }
 
 QString Application::titleFromProgramPath(const QString &path)

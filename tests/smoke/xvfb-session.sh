@@ -5,7 +5,7 @@ xvfb_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR="$xvfb_dir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/xvfb.log" &
 xvfb_pid=$!
 
 stop_xvfb() {

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 #include "autosizelabel.h"
+#include "picture.h"
 #include "statusbar.h"
 
 #include <QAbstractScrollArea>
@@ -277,10 +278,8 @@ void LayoutTest::picturesAreShownUnscaledFromTheTopLeft()
         QSize picture;
     } pictures[] = {{"Image1", {119, 104}}, {"Image2", {21, 59}}, {"Image3", {19, 54}}};
     for (const auto &picture : pictures) {
-        const auto *image = find<QLabel>(picture.name);
+        const auto *image = find<Picture>(picture.name);
         QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), picture.picture);
-        QVERIFY(!image->hasScaledContents());
-        QCOMPARE(image->alignment() & (Qt::AlignLeft | Qt::AlignTop), Qt::AlignLeft | Qt::AlignTop);
     }
 }
 

@@ -1,0 +1,49 @@
+#include "picture.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+QString highResolutionTwin(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
+        + info.suffix();
+}
+
+} // namespace
+
+Picture::Picture(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Picture::setSource(const QString &path)
+{
+    m_source = path;
+    m_cachedRatio = 0;
+    update();
+}
+
+QPixmap Picture::pixmap() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_cachedRatio == ratio)
+        return m_cached;
+    m_cached = QPixmap();
+    if (ratio >= 1.5)
+        m_cached.load(highResolutionTwin(m_source));
+    if (m_cached.isNull())
+        m_cached.load(m_source);
+    else
+        m_cached.setDevicePixelRatio(2.0);
+    m_cachedRatio = ratio;
+    return m_cached;
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), pixmap());
+}
