@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -54,12 +55,27 @@ QFont systemStatusFont()
     return font;
 }
 
+// Reported as a status bar, the role by which a screen reader finds the
+// bar when asked to read it out; its panels are its children.
+QAccessibleInterface *statusBarAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(StatusBar::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+}
+
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QWidget(parent)
     , m_grip(new QSizeGrip(this))
 {
+    // Once per process, before any interface of a bar can be asked for.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(statusBarAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFont(systemStatusFont());
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());

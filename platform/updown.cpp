@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QToolButton>
 
 namespace {
@@ -22,6 +24,60 @@ QToolButton *makeHalf(QWidget *parent, Qt::ArrowType arrow, const char *name)
     return button;
 }
 
+// What assistive technology sees of a stepper: a spin box whose value is
+// the position, with the two halves as its pressable children. The value
+// is read-only here: a position set from outside would bypass clicked(),
+// and the window would no longer show what the stepper holds, so a
+// screen-reader user steps with the halves as everyone else does.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit UpDownAccessible(UpDown *upDown)
+        : QAccessibleWidget(upDown, QAccessible::SpinBox)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(upDown()->position());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return upDown()->position(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return upDown()->maximum(); }
+    QVariant minimumValue() const override { return upDown()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    UpDown *upDown() const { return static_cast<UpDown *>(widget()); }
+};
+
+QAccessibleInterface *upDownAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(UpDown::staticMetaObject.className()))
+        return nullptr;
+    if (auto *upDown = qobject_cast<UpDown *>(object))
+        return new UpDownAccessible(upDown);
+    return nullptr;
+}
+
+// Tells assistive technology the stepper's new position; it goes out
+// whenever the position moves, whether by a click or from code.
+void announceValue(UpDown *upDown)
+{
+    QAccessibleValueChangeEvent event(upDown, upDown->position());
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 UpDown::UpDown(QWidget *parent)
@@ -29,6 +85,12 @@ UpDown::UpDown(QWidget *parent)
     , m_up(makeHalf(this, Qt::UpArrow, "up"))
     , m_down(makeHalf(this, Qt::DownArrow, "down"))
 {
+    // Once per process, before any interface of a stepper can be asked for.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(upDownAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus);
     // The step happens on the press, as a stepper's arrow reacts at once.
     // An auto-repeating button emits pressed() again for every repeat, so
@@ -56,7 +118,10 @@ void UpDown::setMaximum(int maximum)
 
 void UpDown::setPosition(int position)
 {
+    const int previous = m_position;
     m_position = qBound(m_minimum, position, m_maximum);
+    if (m_position != previous)
+        announceValue(this);
 }
 
 void UpDown::resizeEvent(QResizeEvent *event)
@@ -74,5 +139,6 @@ void UpDown::step(Button button)
     if (next < m_minimum || next > m_maximum)
         return;
     m_position = next;
+    announceValue(this);
     emit clicked(button);
 }
