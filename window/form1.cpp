@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -10,6 +11,7 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     ui->setupUi(this);
+    describeForAssistiveTechnology(*ui);
     // Whole-pixel glyph advances: the layout counts on a monospaced cell of
     // exactly 14, 11 or 10 pixels, so a text of n characters is n cells
     // wide. The controls' own fonts inherit this from the window.
