@@ -1,0 +1,328 @@
+// The window as a screen-reader user meets it: every control found by its
+// accessible name and role, a whole solve done through accessible actions
+// alone, the message box of a negative discriminant read and closed.
+
+#include "decimalmark.h"
+#include "form1.h"
+#include "picture.h"
+#include "statusbar.h"
+#include "updown.h"
+
+#include <QAbstractButton>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Depth-first through the accessible tree, as a screen reader walks it.
+QAccessibleInterface *findAccessible(QAccessibleInterface *root, const QString &name, QAccessible::Role role)
+{
+    if (!root)
+        return nullptr;
+    if (root->role() == role && root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *found = findAccessible(root->child(i), name, role))
+            return found;
+    }
+    return nullptr;
+}
+
+void pressAction(QAccessibleInterface *iface)
+{
+    QVERIFY(iface);
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What a screen reader finds for the result labels and value panels.
+struct Shown
+{
+    const char *object;
+    const char *description;
+};
+
+constexpr Shown valueDisplays[] = {
+    {"Label7", "Koeffizient a"},
+    {"Label8", "Koeffizient b"},
+    {"Label9", "Koeffizient c"},
+    {"Label10", "p"},
+    {"Label11", "q"},
+    {"Label12", "Vorzeichen der Diskriminante"},
+    {"Label13", "x1"},
+    {"Label14", "x2"},
+    {"Label15", "b durch a"},
+    {"Label16", "c durch a"},
+    {"panel1", "Koeffizient a"},
+    {"panel3", "Koeffizient b"},
+    {"panel5", "Koeffizient c"},
+    {"panel7", "Wurzelausdruck"},
+    {"panel9", "x1"},
+    {"panel11", "x2"},
+    {"panel13", "Vorzeichen der Diskriminante"},
+};
+
+} // namespace
+
+class WindowAccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlNames_data();
+    void controlNames();
+    void everyControlIsNamed();
+    void valueDisplaysKeepTheirTextAsName_data();
+    void valueDisplaysKeepTheirTextAsName();
+    void solveThroughAccessibility();
+    void negativeDiscriminantBox();
+
+private:
+    QAccessibleInterface *window() const { return accessible(m_form.get()); }
+    QAccessibleInterface *find(const QString &name, QAccessible::Role role) const
+    {
+        return findAccessible(window(), name, role);
+    }
+    // Presses the named button (or stepper half) and waits until its
+    // animated press has led to the click.
+    void press(const QString &name);
+    QString nameOf(const char *object) const
+    {
+        return accessible(m_form->findChild<QWidget *>(QLatin1String(object)))->text(QAccessible::Name);
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void WindowAccessibilityTest::initTestCase()
+{
+    loadDecimalMark(); // the German locale is pinned: a comma
+}
+
+void WindowAccessibilityTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void WindowAccessibilityTest::cleanup()
+{
+    m_form.reset();
+}
+
+void WindowAccessibilityTest::press(const QString &name)
+{
+    QAccessibleInterface *iface = find(name, QAccessible::Button);
+    QVERIFY2(iface, qPrintable(QStringLiteral("no button named '%1'").arg(name)));
+    auto *button = qobject_cast<QAbstractButton *>(iface->object());
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    pressAction(iface);
+    QTRY_VERIFY(!button->isDown());
+}
+
+void WindowAccessibilityTest::controlNames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    const struct
+    {
+        const char *row, *object, *name;
+        QAccessible::Role role;
+    } rows[] = {
+        {"the window, by its title", "TForm1", "Lösung für quadratische Gleichungen", QAccessible::Window},
+        {"stepper for a", "UpDown1", "Koeffizient a", QAccessible::SpinBox},
+        {"stepper for b", "UpDown2", "Koeffizient b", QAccessible::SpinBox},
+        {"stepper for c", "UpDown3", "Koeffizient c", QAccessible::SpinBox},
+        {"up half for a", "UpDown1/up", "a erhöhen", QAccessible::Button},
+        {"down half for a", "UpDown1/down", "a verringern", QAccessible::Button},
+        {"up half for b", "UpDown2/up", "b erhöhen", QAccessible::Button},
+        {"down half for b", "UpDown2/down", "b verringern", QAccessible::Button},
+        {"up half for c", "UpDown3/up", "c erhöhen", QAccessible::Button},
+        {"down half for c", "UpDown3/down", "c verringern", QAccessible::Button},
+        {"edit field for a", "Edit1", "Koeffizient a", QAccessible::EditableText},
+        {"edit field for b", "Edit2", "Koeffizient b", QAccessible::EditableText},
+        {"edit field for c", "Edit3", "Koeffizient c", QAccessible::EditableText},
+        {"solve button without its glyph", "BitBtn1", "Lösen", QAccessible::Button},
+        {"repeat button without its access-key mark", "BitBtn2", "Wiederholen", QAccessible::Button},
+        {"close button without its access-key mark", "BitBtn3", "Schließen", QAccessible::Button},
+        {"picture of the discriminant", "Image1", "Formel (p/2)² − q", QAccessible::Graphic},
+        {"picture of b/a", "Image2", "b durch a", QAccessible::Graphic},
+        {"picture of c/a", "Image3", "c durch a", QAccessible::Graphic},
+        {"group box of the input", "GroupBox1", "Eingabe", QAccessible::Grouping},
+        {"status bar", "StatusBar1", "Statuszeile", QAccessible::StatusBar},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << QString::fromUtf8(row.object) << QString::fromUtf8(row.name) << row.role;
+}
+
+void WindowAccessibilityTest::controlNames()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+
+    QObject *target = m_form.get();
+    if (object != QLatin1String("TForm1")) {
+        for (const QString &part : object.split(QLatin1Char('/'))) {
+            target = target->findChild<QWidget *>(part);
+            QVERIFY2(target, qPrintable(part));
+        }
+    }
+    QAccessibleInterface *iface = accessible(target);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // Role plus name is how the control is found, so the two go together.
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(find(name, role), iface);
+}
+
+void WindowAccessibilityTest::everyControlIsNamed()
+{
+    // Whatever can be pressed, holds a value or shows a picture needs words.
+    const QList<QWidget *> widgets = m_form->findChildren<QWidget *>();
+    int checked = 0;
+    for (QWidget *widget : widgets) {
+        const bool needsName = qobject_cast<QAbstractButton *>(widget) || qobject_cast<UpDown *>(widget)
+                               || qobject_cast<QLineEdit *>(widget) || qobject_cast<Picture *>(widget);
+        if (!needsName)
+            continue;
+        ++checked;
+        QVERIFY2(!accessible(widget)->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(widget->objectName()));
+    }
+    QVERIFY(checked > 0);
+}
+
+void WindowAccessibilityTest::valueDisplaysKeepTheirTextAsName_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("description");
+    for (const Shown &shown : valueDisplays)
+        QTest::newRow(shown.object) << QString::fromUtf8(shown.object) << QString::fromUtf8(shown.description);
+}
+
+void WindowAccessibilityTest::valueDisplaysKeepTheirTextAsName()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, description);
+
+    auto *label = m_form->findChild<QLabel *>(object);
+    QVERIFY(label);
+    QAccessibleInterface *iface = accessible(label);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(iface->text(QAccessible::Name), label->text());
+    QVERIFY(label->accessibleName().isEmpty());
+}
+
+void WindowAccessibilityTest::solveThroughAccessibility()
+{
+    for (int i = 0; i < 4; ++i)
+        press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("c erhöhen"));
+    press(QStringLiteral("a erhöhen"));
+
+    const struct
+    {
+        const char *name;
+        int value;
+    } coefficients[] = {{"Koeffizient a", 2}, {"Koeffizient b", 5}, {"Koeffizient c", 2}};
+    for (const auto &coefficient : coefficients) {
+        const QString name = QString::fromUtf8(coefficient.name);
+        QAccessibleInterface *stepper = find(name, QAccessible::SpinBox);
+        QVERIFY(stepper);
+        QCOMPARE(stepper->valueInterface()->currentValue().toInt(), coefficient.value);
+        QAccessibleInterface *field = find(name, QAccessible::EditableText);
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Value), QString::number(coefficient.value));
+    }
+
+    press(QStringLiteral("Lösen"));
+
+    const struct
+    {
+        const char *object, *text;
+    } results[] = {
+        {"Label10", "2,5000"}, {"Label11", "1,0000"}, {"Label12", "positiv"},
+        {"Label13", "-0,50"},  {"Label14", "-2,00"},  {"Label15", "2,5000"},
+        {"Label16", "1,0000"}, {"panel7", "0,75"},    {"panel9", "-0,50"},
+        {"panel11", "-2,00"},  {"panel13", "positiv"},
+    };
+    for (const auto &result : results)
+        QCOMPARE(nameOf(result.object), QString::fromUtf8(result.text));
+    // The solved state, as a screen reader tells it.
+    for (const auto &[name, role, disabled] : {std::tuple{"Lösen", QAccessible::Button, true},
+                                               std::tuple{"Wiederholen", QAccessible::Button, false},
+                                               std::tuple{"Koeffizient a", QAccessible::SpinBox, true}}) {
+        QAccessibleInterface *iface = find(QString::fromUtf8(name), role);
+        QVERIFY2(iface, name);
+        QCOMPARE(bool(iface->state().disabled), disabled);
+    }
+}
+
+void WindowAccessibilityTest::negativeDiscriminantBox()
+{
+    // The box runs its own loop inside the press that opened it; this timer
+    // looks at it from inside that loop, as a screen reader would, and
+    // closes it with its OK button.
+    QString boxName, boxText, panel13WhileShown;
+    QAccessible::Role boxRole = QAccessible::NoRole;
+    bool pressedOk = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || pressedOk)
+            return;
+        QAccessibleInterface *iface = accessible(box);
+        boxRole = iface->role();
+        boxName = iface->text(QAccessible::Name);
+        boxText = iface->text(QAccessible::Value) + iface->text(QAccessible::Description);
+        if (QAccessibleInterface *message = findAccessible(
+                iface, QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
+                QAccessible::StaticText))
+            boxText += message->text(QAccessible::Name);
+        panel13WhileShown = nameOf("panel13");
+        if (QAccessibleInterface *ok = findAccessible(iface, QStringLiteral("OK"), QAccessible::Button)) {
+            pressedOk = true;
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    });
+    watch.start();
+
+    press(QStringLiteral("Lösen"));
+    QTRY_VERIFY(pressedOk);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QVERIFY(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog);
+    QCOMPARE(boxName, QStringLiteral("mit diesen Werten keine weitere Operation möglich"));
+    QVERIFY(boxText.contains(QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung")));
+    QCOMPARE(panel13WhileShown, QStringLiteral("negativ"));
+    QCOMPARE(nameOf("panel13"), QStringLiteral("negativ"));
+    QCOMPARE(nameOf("Label12"), QStringLiteral("?"));
+}
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "tst_windowaccessibility.moc"
