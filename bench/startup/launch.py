@@ -4,12 +4,15 @@ its window's first frame, and its memory once shown and once idle.
 "First frame" is the moment the window's whole area has been drawn once
 after the window was mapped. The watcher listens on the root window for
 CreateNotify and MapNotify of new top-level windows and puts a DAMAGE
-object (bounding-box level) on every top-level the program creates, at
-once, before that window can be mapped and drawn. Damage events from the
+object (bounding-box level) on every top-level the program creates as soon
+as its CreateNotify arrives; the program maps and paints that window only
+tens of milliseconds later, after its own set-up. Damage events from the
 server then report the program's drawing into the window; the frame counts
 as shown when the accumulated damage of the mapped window covers its full
 size. Qt creates its windows without a background, so mapping alone draws
-nothing and the first damage is the program's own first paint."""
+nothing and the first damage is the program's own first paint. Moving or
+resizing a window gives damage events with an empty area; those are no
+drawing and are passed over."""
 
 import os
 import select
@@ -105,7 +108,8 @@ class Watcher:
                       and ev.window.id in created and not ev.override):
                     target = ev.window.id
                     mapped = now
-                elif (ev.type & 0x7F) == self.damage_event and ev.drawable.id == target:
+                elif ((ev.type & 0x7F) == self.damage_event and ev.drawable.id == target
+                      and ev.area.width > 0 and ev.area.height > 0):
                     if first_damage is None:
                         first_damage = now
                     covered = _union(covered, ev.area)

@@ -12,7 +12,11 @@ import os
 import statistics
 import sys
 
-from launch import LaunchError, Watcher
+try:
+    from launch import LaunchError, Watcher
+except ImportError as error:
+    sys.exit(f"run.py: {error}; Debian's python3-xlib provides the X client library "
+             "(apt-get install python3-xlib), for /usr/bin/python3")
 from xsession import PrivateXvfb
 
 GOAL = 1.15
