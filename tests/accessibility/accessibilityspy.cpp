@@ -4,17 +4,12 @@ AccessibilitySpy *AccessibilitySpy::s_current = nullptr;
 
 AccessibilitySpy::AccessibilitySpy()
     : m_previous(QAccessible::installUpdateHandler(&AccessibilitySpy::record))
-    , m_wasActive(QAccessible::isActive())
 {
     s_current = this;
-    // Qt sends no events while no assistive technology listens; the spy
-    // listens.
-    QAccessible::setActive(true);
 }
 
 AccessibilitySpy::~AccessibilitySpy()
 {
-    QAccessible::setActive(m_wasActive);
     QAccessible::installUpdateHandler(m_previous);
     s_current = nullptr;
 }

@@ -6,7 +6,9 @@
 #include <QVariant>
 
 // Records every accessibility event Qt sends while it is installed as the
-// update handler, in place of a platform bridge. One spy at a time.
+// update handler, which takes the events ahead of the platform's bridge.
+// Qt sends none while its accessibility is inactive, as it always is on the
+// offscreen platform. One spy at a time.
 class AccessibilitySpy
 {
 public:
@@ -35,6 +37,5 @@ private:
 
     QList<Seen> m_seen;
     QAccessible::UpdateHandler m_previous;
-    bool m_wasActive;
     static AccessibilitySpy *s_current;
 };
