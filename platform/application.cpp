@@ -2,6 +2,7 @@
 
 #include "decimalmark.h"
 #include "formstyle.h"
+#include "pngfile.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -53,7 +54,7 @@ Application::Application(int &argc, char **argv)
                                             : applicationFilePath()))
 {
     // The taskbar entry shows this icon; the window brings its own as well.
-    setWindowIcon(QIcon(QStringLiteral(":/icon/quadratik.png")));
+    setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     setStyle(new FormStyle);
     // The status line's system font: a narrow sans face at 8 points, so the
     // panel captions fit their panels.

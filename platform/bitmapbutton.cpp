@@ -1,5 +1,7 @@
 #include "bitmapbutton.h"
 
+#include "pngfile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -46,7 +48,7 @@ QString glyphBaseName(BitmapButton::Kind kind)
 // "transparent" wherever it occurs.
 QImage transparentGlyphStrip(const QString &path)
 {
-    QImage image(path);
+    QImage image = readPng(path);
     if (image.isNull() || image.width() < 2)
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);

@@ -1,18 +1,8 @@
 #include "picture.h"
 
-#include <QFileInfo>
+#include "pngfile.h"
+
 #include <QPainter>
-
-namespace {
-
-QString highResolutionTwin(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
-        + info.suffix();
-}
-
-} // namespace
 
 Picture::Picture(QWidget *parent)
     : QWidget(parent)
@@ -33,9 +23,9 @@ QPixmap Picture::pixmap() const
         return m_cached;
     m_cached = QPixmap();
     if (ratio >= 1.5)
-        m_cached.load(highResolutionTwin(m_source));
+        m_cached = QPixmap::fromImage(readPng(highResolutionTwin(m_source)));
     if (m_cached.isNull())
-        m_cached.load(m_source);
+        m_cached = QPixmap::fromImage(readPng(m_source));
     else
         m_cached.setDevicePixelRatio(2.0);
     m_cachedRatio = ratio;
