@@ -59,8 +59,9 @@ FUZZ_SECONDS ?= 600
 # sanitizers' stack traces without unwinding tables.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined \
                   -fno-omit-frame-pointer
-# Leaks and reports inside Qt, fontconfig and their libraries are theirs, not
-# ours; the suppression files name each one and say why.
+# Leaks inside Qt and the libraries beneath it are theirs, not ours; the
+# suppression file names each one and says why. Full stacks for every
+# allocation (slower) let its entries match Qt's own frames and nothing else.
 SANITIZER_ENV := \
   ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
