@@ -32,15 +32,12 @@ snap() {
     import -window "$window" "$1"
 }
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+. "$top/tests/smoke/solve-road.sh"
 
 start_window() { snap "$outdir/screenshot.png"; }
 
 solved_window() {
-    for _ in 1 2 3 4; do click 152 94; done # b = 5
-    click 280 94                            # c = 2
-    click 32 94                             # a = 2
-    click 88 356                            # Lösen
+    solve_two_five_two
     snap "$outdir/screenshot-solved.png"
 }
 

@@ -20,14 +20,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | hea
 [ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
 xdotool windowfocus --sync "$window"
 
-# Points in the window's client area: the up halves of the steppers for
-# a, b and c, and the middle of "Lösen".
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-up_a=(32 94); up_b=(152 94); up_c=(280 94); solve=(88 356)
-for _ in 1 2 3 4; do click "${up_b[@]}"; done
-click "${up_c[@]}"
-click "${up_a[@]}"
-click "${solve[@]}"
+. "$here/solve-road.sh"
+solve_two_five_two
 sleep 0.5  # let the window repaint before the picture is taken
 import -window "$window" "$outdir/solved.png"
 

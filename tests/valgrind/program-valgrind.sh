@@ -36,15 +36,8 @@ window=$(timeout 150 xdotool search --sync --onlyvisible --name "^$title\$" | he
 [ -n "$window" ] || { echo "no window titled '$title'"; kill "$pid"; show_log; exit 1; }
 xdotool windowfocus --sync "$window"
 
-# The same points as program_smoke: the up halves of the steppers for a, b
-# and c, and the middle of "Lösen". X queues the clicks until the program
-# reads them, however slowly it runs.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-up_a=(32 94); up_b=(152 94); up_c=(280 94); solve=(88 356)
-for _ in 1 2 3 4; do click "${up_b[@]}"; done
-click "${up_c[@]}"
-click "${up_a[@]}"
-click "${solve[@]}"
+. "$here/../smoke/solve-road.sh"
+solve_two_five_two
 xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
 
 status=0
