@@ -4,6 +4,7 @@
 // session with Qt's bridge switched on; the spy takes the events before
 // the bridge does.
 
+#include "accessiblepress.h"
 #include "accessibilityspy.h"
 #include "autosizelabel.h"
 #include "decimalmark.h"
@@ -18,20 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// Presses a button the way assistive technology does and waits until the
-// animated press has let go.
-void press(QAbstractButton *button)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
-    QVERIFY(iface && iface->actionInterface());
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!button->isDown());
-}
-
-} // namespace
 
 class AccessibilityEventsTest : public QObject
 {
@@ -87,9 +74,9 @@ void AccessibilityEventsTest::stepperAnnouncesItsPosition()
 
     AccessibilitySpy spy;
     if (action == QLatin1String("up"))
-        press(upDown.upButton());
+        pressAccessibly(upDown.upButton());
     else if (action == QLatin1String("down"))
-        press(upDown.downButton());
+        pressAccessibly(upDown.downButton());
     else
         upDown.setPosition(action.mid(4).toInt());
 
@@ -145,9 +132,9 @@ void AccessibilityEventsTest::solveAnnouncesTheResults()
 
     AccessibilitySpy spy;
     for (int i = 0; i < 4; ++i)
-        press(half("UpDown2", true));
-    press(half("UpDown3", true));
-    press(half("UpDown1", true));
+        pressAccessibly(half("UpDown2", true));
+    pressAccessibly(half("UpDown3", true));
+    pressAccessibly(half("UpDown1", true));
     const struct
     {
         const char *stepper;
@@ -160,7 +147,7 @@ void AccessibilityEventsTest::solveAnnouncesTheResults()
     }
 
     spy.clear();
-    press(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
+    pressAccessibly(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
     // p and q already read 2,5000 and 1,0000 since a was stepped to 2; the
     // box beside the pictures goes from two to four places.
     for (const char *object : {"Label12", "Label13", "Label14", "Label15", "Label16", "panel7", "panel9",
@@ -176,11 +163,11 @@ void AccessibilityEventsTest::repeatAnnouncesTheStart()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *upDown2 = form.findChild<UpDown *>(QStringLiteral("UpDown2"));
-    press(upDown2->upButton());
-    press(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
+    pressAccessibly(upDown2->upButton());
+    pressAccessibly(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
 
     AccessibilitySpy spy;
-    press(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn2")));
+    pressAccessibly(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn2")));
     // Back to 1 without a click: the stepper still says so.
     QCOMPARE(spy.count(upDown2, QAccessible::ValueChanged), 1);
     QCOMPARE(spy.lastValue(upDown2).toInt(), 1);

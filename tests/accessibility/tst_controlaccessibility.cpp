@@ -2,6 +2,7 @@
 // stepper as a spin box with its position as value and halves to press,
 // labels and status panels read by their text.
 
+#include "accessiblepress.h"
 #include "autosizelabel.h"
 #include "statusbar.h"
 #include "updown.h"
@@ -17,17 +18,6 @@ namespace {
 QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
-}
-
-// Presses a stepper half the way assistive technology does, through its
-// action interface, and waits until the animated press has let go.
-void press(QToolButton *half)
-{
-    QAccessibleInterface *iface = accessible(half);
-    QVERIFY(iface && iface->actionInterface());
-    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!half->isDown());
 }
 
 } // namespace
@@ -125,7 +115,7 @@ void ControlAccessibilityTest::pressStepsOnce()
 
     // The halves repeat while held; a press through accessibility holds
     // one only for its animation and must still be one step.
-    press(up ? upDown.upButton() : upDown.downButton());
+    pressAccessibly(up ? upDown.upButton() : upDown.downButton());
     QCOMPARE(upDown.position(), expectedPosition);
     QCOMPARE(clicked.size(), expectedPosition == start ? 0 : 1);
     QCOMPARE(accessible(&upDown)->valueInterface()->currentValue().toInt(), expectedPosition);

@@ -2,6 +2,7 @@
 // accessible name and role, a whole solve done through accessible actions
 // alone, the message box of a negative discriminant read and closed.
 
+#include "accessiblepress.h"
 #include "decimalmark.h"
 #include "form1.h"
 #include "picture.h"
@@ -39,14 +40,6 @@ QAccessibleInterface *findAccessible(QAccessibleInterface *root, const QString &
             return found;
     }
     return nullptr;
-}
-
-void pressAction(QAccessibleInterface *iface)
-{
-    QVERIFY(iface);
-    QVERIFY(iface->actionInterface());
-    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // What a screen reader finds for the result labels and value panels.
@@ -136,8 +129,7 @@ void WindowAccessibilityTest::press(const QString &name)
     auto *button = qobject_cast<QAbstractButton *>(iface->object());
     QVERIFY(button);
     QVERIFY(button->isEnabled());
-    pressAction(iface);
-    QTRY_VERIFY(!button->isDown());
+    pressAccessibly(button);
 }
 
 void WindowAccessibilityTest::controlNames_data()
