@@ -13,9 +13,10 @@ TForm1::TForm1(QWidget *parent)
     Form1 = this;
     ui->setupUi(this);
     describeForAssistiveTechnology(*ui);
-    // Whole-pixel glyph advances: the layout counts on a monospaced cell of
-    // exactly 14, 11 or 10 pixels, so a text of n characters is n cells
-    // wide. The controls' own fonts inherit this from the window.
+    // Whole-pixel glyph advances for every text of the window: the labels
+    // measure and draw that way on their own (their n characters are n
+    // cells of 14, 11 or 10 pixels), and captions, buttons and edit fields,
+    // which inherit the window's font, are set the same way beside them.
     QFont hinted = font();
     hinted.setHintingPreference(QFont::PreferFullHinting);
     setFont(hinted);
