@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`. Both first install
 # whatever Debian packages are missing, then configure (once) and build
 # incrementally under build/.

@@ -1,7 +1,8 @@
-#include "application.h"
-#include "decimalmark.h"
-#include "floatingpoint.h"
-#include "form1.h"
+// SPDX-License-Identifier: MIT
+#include "platform/application.h"
+#include "platform/decimalmark.h"
+#include "platform/floatingpoint.h"
+#include "window/form1.h"
 
 #include <QGuiApplication>
 

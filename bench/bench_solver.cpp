@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // FormatFixed against the C library's fixed-point printf on the same values,
 // and the whole table sweep (every triple solved and formatted as the table
 // program does, without printing).
 
-#include "arithmetic.h"
-#include "numbertext.h"
-#include "solvertable.h"
+#include "solver/arithmetic.h"
+#include "solver/numbertext.h"
+#include "tools/solvertable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Any double, any precision from -5 to 25, any digits from 0 to 18 and each
 // separator: FormatFixed must give the same text as the reference below,
 // which works on the double's exact decimal expansion. The reference is
 // deliberately slow and plain: a big integer in base 10^9 produces every
 // decimal digit, and the display rounding is done on those digits by place.
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

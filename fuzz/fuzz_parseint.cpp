@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the text of an edit field. The accepted grammar is read here
 // a second time, independently of the solver: leading blanks (code 32 only),
 // an optional sign, then decimal digits or hexadecimal digits after "$",
 // "0x" or "0X"; the signed value must fit into 32 bits. ParseInt must return
 // exactly that value, and reject everything else with its one message.
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <cstdint>
 #include <cstdio>

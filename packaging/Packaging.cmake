@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Everything that makes the program install like a desktop program: the menu
 # entry, the AppStream metainfo, the manual page, the Debian documentation and
 # the CPack set-up for the .deb. Included from the top-level CMakeLists.txt

@@ -1,8 +1,9 @@
-#include "application.h"
+// SPDX-License-Identifier: MIT
+#include "platform/application.h"
 
-#include "decimalmark.h"
-#include "formstyle.h"
-#include "pngfile.h"
+#include "platform/decimalmark.h"
+#include "platform/formstyle.h"
+#include "platform/pngfile.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -1,6 +1,7 @@
-#include "bitmapbutton.h"
+// SPDX-License-Identifier: MIT
+#include "platform/bitmapbutton.h"
 
-#include "pngfile.h"
+#include "platform/pngfile.h"
 
 #include <QApplication>
 #include <QDir>

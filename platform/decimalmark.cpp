@@ -1,6 +1,7 @@
-#include "decimalmark.h"
+// SPDX-License-Identifier: MIT
+#include "platform/decimalmark.h"
 
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC or

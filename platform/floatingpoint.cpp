@@ -1,4 +1,5 @@
-#include "floatingpoint.h"
+// SPDX-License-Identifier: MIT
+#include "platform/floatingpoint.h"
 
 #include <cfenv>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Puts the x87 unit into the state the solver's arithmetic is written for:

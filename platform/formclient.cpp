@@ -1,6 +1,7 @@
-#include "formclient.h"
+// SPDX-License-Identifier: MIT
+#include "platform/formclient.h"
 
-#include "statusbar.h"
+#include "platform/statusbar.h"
 
 #include <QChildEvent>
 

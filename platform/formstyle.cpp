@@ -1,4 +1,5 @@
-#include "formstyle.h"
+// SPDX-License-Identifier: MIT
+#include "platform/formstyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

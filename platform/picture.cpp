@@ -1,6 +1,7 @@
-#include "picture.h"
+// SPDX-License-Identifier: MIT
+#include "platform/picture.h"
 
-#include "pngfile.h"
+#include "platform/pngfile.h"
 
 #include <QPainter>
 

@@ -1,4 +1,5 @@
-#include "pngfile.h"
+// SPDX-License-Identifier: MIT
+#include "platform/pngfile.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,5 @@
-#include "statusbar.h"
+// SPDX-License-Identifier: MIT
+#include "platform/statusbar.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

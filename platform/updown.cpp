@@ -1,4 +1,5 @@
-#include "updown.h"
+// SPDX-License-Identifier: MIT
+#include "platform/updown.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

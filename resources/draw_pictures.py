@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws every picture the program shows and writes it next to this script.
 
 Run by hand after changing a drawing:  /usr/bin/python3 resources/draw_pictures.py

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures of the real program under a private Xvfb:
 # the start window, the window after the solve of 2x² + 5x + 2 = 0, and the
 # start window at a scale factor of 2.

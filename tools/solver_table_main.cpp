@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Prints one tab-separated line per coefficient triple of the window's
 // ranges with the texts a solve would show, the comma as decimal mark.
 // The x87 unit starts in extended precision with rounding to nearest on
 // x86-64, which is what the arithmetic expects.
 
-#include "numbertext.h"
-#include "solvertable.h"
+#include "solver/numbertext.h"
+#include "tools/solvertable.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,8 @@
-#include "solvertable.h"
+// SPDX-License-Identifier: MIT
+#include "tools/solvertable.h"
 
-#include "arithmetic.h"
-#include "numbertext.h"
+#include "solver/arithmetic.h"
+#include "solver/numbertext.h"
 
 #include <charconv>
 

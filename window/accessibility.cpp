@@ -1,7 +1,8 @@
-#include "accessibility.h"
+// SPDX-License-Identifier: MIT
+#include "window/accessibility.h"
 
-#include "form1.h"
-#include "picture.h"
+#include "window/form1.h"
+#include "platform/picture.h"
 #include "ui_form1.h"
 
 #include <QAccessibleWidget>

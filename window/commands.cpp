@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The solve and repeat commands of the "Ablaufsteuerung" box. The close
 // button needs no handler: its kind closes the window.
 
-#include "form1.h"
+#include "window/form1.h"
 
-#include "arithmetic.h"
-#include "fieldtext.h"
+#include "solver/arithmetic.h"
+#include "window/fieldtext.h"
 #include "ui_form1.h"
 
 #include <QMessageBox>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <QLineEdit>
 #include <QString>

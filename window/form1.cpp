@@ -1,7 +1,8 @@
-#include "form1.h"
+// SPDX-License-Identifier: MIT
+#include "window/form1.h"
 
-#include "accessibility.h"
-#include "pngfile.h"
+#include "window/accessibility.h"
+#include "platform/pngfile.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;

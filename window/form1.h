@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "updown.h"
+#include "platform/updown.h"
 
 #include <QWidget>
 #include <memory>

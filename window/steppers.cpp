@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // What happens when one of the three coefficient steppers is clicked.
 
-#include "form1.h"
+#include "window/form1.h"
 
-#include "arithmetic.h"
-#include "fieldtext.h"
+#include "solver/arithmetic.h"
+#include "window/fieldtext.h"
 #include "ui_form1.h"
 
 void ComputePQ()

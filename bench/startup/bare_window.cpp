@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for bench/startup: an empty Qt Widgets window of the program's
 // size and title, with nothing of ours in it.
 #include <QApplication>

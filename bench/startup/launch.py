@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """One measured start of a program under an X server: the time from exec to
 its window's first frame, and its memory once shown and once idle.
 

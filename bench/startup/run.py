@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up time and peak memory of the program against a bare Qt window.
 
     run.py PROGRAM BARE_WINDOW [--runs N] [--warmup N] [--idle-ms MS] [-v]

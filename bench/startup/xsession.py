@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private Xvfb for the benchmark: the server picks a free display number
 itself (-displayfd), so several of these can run side by side."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessibilityspy.h"
 
 AccessibilitySpy *AccessibilitySpy::s_current = nullptr;

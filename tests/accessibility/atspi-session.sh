@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the accessibility tests: a private Xvfb, session bus and
 # accessibility bus (launcher and registry), everything stopped on exit.
 # Afterwards DISPLAY and DBUS_SESSION_BUS_ADDRESS lead to them, and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Solves two equations in the running program through the AT-SPI bus alone.
 
 Finds the window of the process given as the argument, steps a = 2, b = 5,

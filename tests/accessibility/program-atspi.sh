@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program in a private accessibility session and lets
 # atspi-solve.py use it as a screen-reader user would: only through what the
 # program tells the AT-SPI bus. Expects exit code 0 after "Schließen".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The events that tell a screen reader what changed: a stepper's new
 // position, a label's or a status panel's new text. Qt sends them only
 // while its accessibility is active, so this test runs in an accessibility
@@ -6,11 +7,11 @@
 
 #include "accessiblepress.h"
 #include "accessibilityspy.h"
-#include "autosizelabel.h"
-#include "decimalmark.h"
-#include "form1.h"
-#include "statusbar.h"
-#include "updown.h"
+#include "platform/autosizelabel.h"
+#include "platform/decimalmark.h"
+#include "window/form1.h"
+#include "platform/statusbar.h"
+#include "platform/updown.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology learns from the platform's controls: the
 // stepper as a spin box with its position as value and halves to press,
 // labels and status panels read by their text.
 
 #include "accessiblepress.h"
-#include "autosizelabel.h"
-#include "statusbar.h"
-#include "updown.h"
+#include "platform/autosizelabel.h"
+#include "platform/statusbar.h"
+#include "platform/updown.h"
 
 #include <QAccessibleInterface>
 #include <QLabel>

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // The window as a screen-reader user meets it: every control found by its
 // accessible name and role, a whole solve done through accessible actions
 // alone, the message box of a negative discriminant read and closed.
 
 #include "accessiblepress.h"
-#include "decimalmark.h"
-#include "form1.h"
-#include "picture.h"
-#include "statusbar.h"
-#include "updown.h"
+#include "platform/decimalmark.h"
+#include "window/form1.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
+#include "platform/updown.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed files name each other correctly: the menu entry starts the
 # installed program through PATH and shows an installed icon, the metainfo
 # is about this menu entry and program, the program tells Qt the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every file the desktop needs is installed where it looks for it: the
 # program, the menu entry, the AppStream metainfo, the icon in each theme
 # size (with a picture of that size), the manual page and the licence.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program the way the menu does, from the installed entry's Exec
 # line with the prefix's bin first on PATH, under a private Xvfb. Expects the
 # installed program's window with its title, and a WM_CLASS equal to the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # desktop-file-validate exits 0 on warnings and hints; a menu entry that
 # draws any remark at all counts as a failure here.
 #   validate-desktop-file.sh FILE

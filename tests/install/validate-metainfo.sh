@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The metainfo file on its own, then the installed tree as a software centre
 # reads it, which also finds the menu entry the metainfo launches. Both fail
 # on any remark above pedantic (a missing content rating is only an "info");

@@ -1,6 +1,7 @@
-#include "application.h"
+// SPDX-License-Identifier: MIT
+#include "platform/application.h"
 
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <QMessageBox>
 #include <QProcess>

@@ -1,4 +1,5 @@
-#include "autosizelabel.h"
+// SPDX-License-Identifier: MIT
+#include "platform/autosizelabel.h"
 
 #include <QTest>
 

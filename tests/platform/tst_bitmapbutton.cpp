@@ -1,4 +1,5 @@
-#include "bitmapbutton.h"
+// SPDX-License-Identifier: MIT
+#include "platform/bitmapbutton.h"
 
 #include <QApplication>
 #include <QDir>

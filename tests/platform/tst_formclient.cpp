@@ -1,5 +1,6 @@
-#include "formclient.h"
-#include "statusbar.h"
+// SPDX-License-Identifier: MIT
+#include "platform/formclient.h"
+#include "platform/statusbar.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,4 +1,5 @@
-#include "picture.h"
+// SPDX-License-Identifier: MIT
+#include "platform/picture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

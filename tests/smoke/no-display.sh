@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without any display the program says so in one line and ends with exit
 # code 1 instead of aborting with a core dump.
 #   no-display.sh PROGRAM

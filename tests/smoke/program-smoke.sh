@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program under its own Xvfb and uses it as a person would:
 # waits for the window, steps a = 2, b = 5, c = 2 with real clicks on the
 # steppers, solves, keeps a screenshot of the solved window, then closes it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that drive the real program: real X clicks at the
 # screen places of the window's controls. Needs $window, the program's
 # window id.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the smoke tests: starts a private Xvfb on a free display
 # (chosen by the server itself through -displayfd) and stops it on exit.
 

@@ -1,4 +1,5 @@
-#include "arithmetic.h"
+// SPDX-License-Identifier: MIT
+#include "solver/arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decimalreference.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "decimalreference.h"
-#include "numbertext.h"
+#include "solver/numbertext.h"
 
 #include <gtest/gtest.h>
 

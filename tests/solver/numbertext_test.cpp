@@ -1,4 +1,5 @@
-#include "numbertext.h"
+// SPDX-License-Identifier: MIT
+#include "solver/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "numbertext.h"
-#include "solvertable.h"
+// SPDX-License-Identifier: MIT
+#include "solver/numbertext.h"
+#include "tools/solvertable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "decimalmark.h"
-#include "floatingpoint.h"
-#include "numbertext.h"
+// SPDX-License-Identifier: MIT
+#include "platform/decimalmark.h"
+#include "platform/floatingpoint.h"
+#include "solver/numbertext.h"
 
 #include <gtest/gtest.h>
 

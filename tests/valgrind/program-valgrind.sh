@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program under valgrind in its own Xvfb: waits for the window,
 # steps a = 2, b = 5, c = 2 with real clicks, solves once, closes with Alt+C.
 # Fails when valgrind reports a memory error or a definite leak that the

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "formdriver.h"
 
-#include "statusbar.h"
-#include "updown.h"
+#include "platform/statusbar.h"
+#include "platform/updown.h"
 
 #include <QAbstractButton>
 #include <QApplication>

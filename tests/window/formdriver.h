@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QMap>
 #include <QMessageBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The steppers, the solve and the repeat command, driven with mouse clicks
 // and keys on the real window.
 
-#include "decimalmark.h"
+#include "platform/decimalmark.h"
 #include "formdriver.h"
-#include "solvertable.h"
-#include "updown.h"
+#include "tools/solvertable.h"
+#include "platform/updown.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: every control where it belongs, with its text,
 // font and flags, and the status line's panels.
 
-#include "form1.h"
-#include "autosizelabel.h"
-#include "picture.h"
-#include "statusbar.h"
+#include "window/form1.h"
+#include "platform/autosizelabel.h"
+#include "platform/picture.h"
+#include "platform/statusbar.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
