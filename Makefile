@@ -10,15 +10,17 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # Build tools and libraries, what the program needs at run time (platform
 # plugins, fonts), and what the tests need: locales, a virtual X server and
 # X utilities for driving the real program and taking its picture, the
-# validators of the installed desktop files, and an accessibility bus with
-# its Python client for the screen-reader test.
+# validators of the installed desktop files, an accessibility bus with its
+# Python client, and a real screen reader (Orca) that speaks through
+# speech-dispatcher, under a small window manager (openbox).
 PACKAGES := cmake ninja-build g++ make pkg-config \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils imagemagick \
             desktop-file-utils appstream \
-            dbus at-spi2-core python3-pyatspi
+            dbus at-spi2-core python3-pyatspi \
+            orca speech-dispatcher openbox
 
 .PHONY: run test build deps
 

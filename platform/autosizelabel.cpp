@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/autosizelabel.h"
 
+#include "platform/displayaccessible.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,11 +16,43 @@ QFont wholePixelFont(QFont font)
     return font;
 }
 
+// A label reads as its accessible name if it has one, else as its text.
+class LabelAccessible : public DisplayAccessible
+{
+public:
+    explicit LabelAccessible(QLabel *label)
+        : DisplayAccessible(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel *>(widget())->text();
+        return DisplayAccessible::text(t);
+    }
+};
+
+QAccessibleInterface *labelAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(AutoSizeLabel::staticMetaObject.className()))
+        return nullptr;
+    if (auto *label = qobject_cast<AutoSizeLabel *>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
 } // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget *parent)
     : QLabel(parent)
 {
+    // Once per process, before any interface of a label can be asked for.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(labelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -32,6 +66,23 @@ void AutoSizeLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fitToText();
+    nameAfterCaption();
+}
+
+void AutoSizeLabel::setSpokenCaption(const QString &caption)
+{
+    m_spokenCaption = caption;
+    nameAfterCaption();
+}
+
+void AutoSizeLabel::nameAfterCaption()
+{
+    if (m_spokenCaption.isEmpty())
+        return;
+    // A new name is news for a screen reader only when it differs.
+    const QString name = m_spokenCaption + QLatin1Char(' ') + text();
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void AutoSizeLabel::changeEvent(QEvent *event)

@@ -20,6 +20,13 @@ public:
     // through this type refits the label.
     void setText(const QString &text);
 
+    // What the value means, for assistive technology: with a caption set,
+    // the accessible name is the caption, a blank and the text ("x1 =
+    // -0,50"), kept in step with every new text, so the value makes sense
+    // out of context. Nothing on screen changes.
+    QString spokenCaption() const { return m_spokenCaption; }
+    void setSpokenCaption(const QString &caption);
+
 protected:
     // Extra room around the text on each side (the static text keeps two).
     virtual int padding() const { return 0; }
@@ -30,6 +37,11 @@ protected:
     // Derived classes call it once more from their constructor, since
     // padding() does not dispatch to them while the base is being built.
     void fitToText();
+
+private:
+    void nameAfterCaption();
+
+    QString m_spokenCaption;
 };
 
 // A fixed text that sizes itself like AutoSizeLabel plus a two-pixel margin

@@ -3,6 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -13,9 +16,39 @@ namespace {
 constexpr int RepeatDelayMs = 500;
 constexpr int RepeatIntervalMs = 60;
 
+// One half of the stepper. While the stepper holds the keyboard focus each
+// half draws its share of the focus frame, so that the two together frame
+// the whole stepper: the up half its top and sides, the down half its
+// bottom and sides.
+class StepperHalf : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!parentWidget()->hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        // The stepper takes the focus from the keyboard only, so its frame
+        // is always the one drawn for a keyboard focus change.
+        option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        option.backgroundColor = palette().color(QPalette::Button);
+        // The frame runs past the edge the halves share, where it is cut off.
+        const int beyond = height();
+        option.rect = arrowType() == Qt::UpArrow ? rect().adjusted(1, 1, -1, beyond)
+                                                 : rect().adjusted(1, -beyond, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
 QToolButton *makeHalf(QWidget *parent, Qt::ArrowType arrow, const char *name)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new StepperHalf(parent);
     button->setObjectName(QLatin1String(name));
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
@@ -43,6 +76,14 @@ public:
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // It takes the focus from the keyboard though it is no tab stop.
+        state.focusable = widget()->isEnabled();
+        return state;
     }
 
     QString text(QAccessible::Text t) const override
@@ -132,6 +173,31 @@ void UpDown::resizeEvent(QResizeEvent *event)
     const int upHeight = height() / 2;
     m_up->setGeometry(0, 0, width(), upHeight);
     m_down->setGeometry(0, upHeight, width(), height() - upHeight);
+}
+
+void UpDown::keyPressEvent(QKeyEvent *event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        // Auto-repeated presses of a held key arrive here one by one.
+        step(event->key() == Qt::Key_Up ? Button::Up : Button::Down);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UpDown::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_up->update();
+    m_down->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_up->update();
+    m_down->update();
 }
 
 void UpDown::step(Button button)

@@ -9,7 +9,10 @@ class QToolButton;
 // button. A click on a half moves the position by one within
 // [minimum, maximum] and only then emits clicked(); a click that cannot move
 // it emits nothing, and neither does setPosition(). Holding a half down
-// repeats the step, one signal per step. The stepper is no tab stop.
+// repeats the step, one signal per step. The stepper is no tab stop and a
+// click does not focus it; the window may give it the keyboard focus, and
+// then Up and Down step it exactly as a click on that half does (a held key
+// repeats, one signal per step) and a focus frame is drawn around it.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void step(Button button);

@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
-#include "window/form1.h"
+#include "platform/autosizelabel.h"
+#include "platform/displayaccessible.h"
 #include "platform/picture.h"
 #include "ui_form1.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
+
+// Class names of the widgets that are windows to assistive technology.
+QSet<QString> &windowClasses()
+{
+    static QSet<QString> classes;
+    return classes;
+}
 
 // The window and the pictures are plain widgets, which Qt reports as
 // client areas, a role screen readers pass over. The window says that it is
@@ -19,14 +29,14 @@ QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject 
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    if (windowClasses().contains(className))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String(Picture::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new DisplayAccessible(widget, QAccessible::Graphic);
     return nullptr;
 }
 
-// Installed before main(), so that no interface of the window can have been
+// Installed before main(), so that no interface of a picture can have been
 // made and kept without it.
 const bool windowFactoryInstalled = [] {
     QAccessible::installFactory(windowAccessibleFactory);
@@ -43,6 +53,39 @@ void describeStepper(UpDown *stepper, QLineEdit *field, QLabel *mirror, const QS
     field->setAccessibleName(coefficient);
     mirror->setAccessibleDescription(coefficient);
 }
+
+// A label that shows a value: what the value is (its description), and the
+// caption its accessible name starts with.
+struct ValueLabel
+{
+    AutoSizeLabel *Ui::TForm1::*label;
+    const char *description;
+    const char *caption;
+};
+
+constexpr ValueLabel valueLabels[] = {
+    {&Ui::TForm1::Label7, "Koeffizient a", "a ="},
+    {&Ui::TForm1::Label8, "Koeffizient b", "b ="},
+    {&Ui::TForm1::Label9, "Koeffizient c", "c ="},
+    {&Ui::TForm1::Label10, "p", "p ="},
+    {&Ui::TForm1::Label11, "q", "q ="},
+    {&Ui::TForm1::Label12, "Vorzeichen der Diskriminante", "Diskriminante"},
+    {&Ui::TForm1::Label13, "x1", "x1 ="},
+    {&Ui::TForm1::Label14, "x2", "x2 ="},
+    {&Ui::TForm1::Label15, "b durch a", "b durch a"},
+    {&Ui::TForm1::Label16, "c durch a", "c durch a"},
+};
+
+// The captions on screen whose words the value labels' names already say
+// ("p =", the "x" and its small "1" of x1, the "=" signs), left out of a
+// screen reader's review so that x1 is read as "x1 = -0,50" and not as
+// "x", "=", the value and a lone "1" on the next line.
+StaticText *Ui::TForm1::*const presentationalCaptions[] = {
+    &Ui::TForm1::StaticText5,  &Ui::TForm1::StaticText6,  &Ui::TForm1::StaticText7,
+    &Ui::TForm1::StaticText8,  &Ui::TForm1::StaticText9,  &Ui::TForm1::StaticText10,
+    &Ui::TForm1::StaticText11, &Ui::TForm1::StaticText12, &Ui::TForm1::StaticText14,
+    &Ui::TForm1::StaticText15, &Ui::TForm1::StaticText16, &Ui::TForm1::StaticText18,
+};
 
 // What the value panels of the status bar show, by index; the panels in
 // between carry their captions as text and need nothing more.
@@ -64,21 +107,33 @@ constexpr PanelMeaning panelMeanings[] = {
 
 } // namespace
 
+void presentAsWindow(const QMetaObject &windowClass)
+{
+    windowClasses().insert(QString::fromLatin1(windowClass.className()));
+}
+
 void describeForAssistiveTechnology(Ui::TForm1 &ui)
 {
-    ui.StaticText13->window()->setAccessibleDescription(ui.StaticText13->text());
+    ui.StaticText13->window()->setAccessibleDescription(
+        ui.StaticText13->text()
+        + QStringLiteral(". F6 wechselt zwischen den Schaltflächen und den Koeffizienten, "
+                         "die Pfeiltasten oben und unten ändern einen Koeffizienten."));
 
     describeStepper(ui.UpDown1, ui.Edit1, ui.Label7, QStringLiteral("a"));
     describeStepper(ui.UpDown2, ui.Edit2, ui.Label8, QStringLiteral("b"));
     describeStepper(ui.UpDown3, ui.Edit3, ui.Label9, QStringLiteral("c"));
 
-    ui.Label10->setAccessibleDescription(QStringLiteral("p"));
-    ui.Label11->setAccessibleDescription(QStringLiteral("q"));
-    ui.Label12->setAccessibleDescription(QStringLiteral("Vorzeichen der Diskriminante"));
-    ui.Label13->setAccessibleDescription(QStringLiteral("x1"));
-    ui.Label14->setAccessibleDescription(QStringLiteral("x2"));
-    ui.Label15->setAccessibleDescription(QStringLiteral("b durch a"));
-    ui.Label16->setAccessibleDescription(QStringLiteral("c durch a"));
+    for (const ValueLabel &value : valueLabels) {
+        AutoSizeLabel *label = ui.*value.label;
+        label->setAccessibleDescription(QString::fromUtf8(value.description));
+        label->setSpokenCaption(QString::fromUtf8(value.caption));
+    }
+    for (StaticText *Ui::TForm1::*caption : presentationalCaptions)
+        DisplayAccessible::setPresentational(ui.*caption, true);
+
+    // A group box inside another would otherwise take the outer caption.
+    for (QGroupBox *box : ui.StaticText13->window()->findChildren<QGroupBox *>())
+        box->setAccessibleName(box->title());
 
     ui.Image1->setAccessibleName(QStringLiteral("Formel (p/2)² − q"));
     ui.Image2->setAccessibleName(QStringLiteral("b durch a"));

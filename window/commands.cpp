@@ -4,6 +4,7 @@
 
 #include "window/form1.h"
 
+#include "platform/announcer.h"
 #include "solver/arithmetic.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
@@ -61,6 +62,12 @@ void TForm1::BitBtn1Click()
     setPanel(9, ui->Label13->text());
     ui->Label14->setText(fromSolver(solver::FormatFixed(solver::x2, solver::FixedP4D2)));
     setPanel(11, ui->Label14->text());
+
+    // The results are read out at once, without a key press and without
+    // moving the focus; a negative discriminant has its message box instead.
+    announcer->announce(QStringLiteral("%1, Wurzelausdruck %2, x1 = %3, x2 = %4")
+                            .arg(ui->Label12->text(), ui->StatusBar1->panelText(7),
+                                 ui->Label13->text(), ui->Label14->text()));
 }
 
 void TForm1::BitBtn2Click()

@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/pngfile.h"
 #include "ui_form1.h"
 
@@ -12,7 +13,9 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     Form1 = this;
+    presentAsWindow(staticMetaObject);
     ui->setupUi(this);
+    announcer = new Announcer(this);
     describeForAssistiveTechnology(*ui);
     // Whole-pixel glyph advances for every text of the window: the labels
     // measure and draw that way on their own (their n characters are n

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+class Announcer;
+
 namespace Ui {
 class TForm1;
 }
@@ -36,6 +38,8 @@ private:
     void setPanel(int index, const QString &text);
 
     std::unique_ptr<Ui::TForm1> ui;
+    // Speaks the results of a solve through the screen reader.
+    Announcer *announcer;
 };
 
 // The one instance, set as soon as it is allocated.

@@ -192,9 +192,11 @@ def main(pid):
     announcements.clear()
     press(window, "Lösen")
     poll("the solve", lambda: panel("Vorzeichen der Diskriminante") == "positiv")
-    for description, text in (("p", "2,5000"), ("q", "1,0000"), ("Vorzeichen der Diskriminante", "positiv"),
-                              ("x1", "-0,50"), ("x2", "-2,00"), ("b durch a", "2,5000"),
-                              ("c durch a", "1,0000")):
+    # A value label is named by what it shows and its value.
+    for description, text in (("p", "p = 2,5000"), ("q", "q = 1,0000"),
+                              ("Vorzeichen der Diskriminante", "Diskriminante positiv"),
+                              ("x1", "x1 = -0,50"), ("x2", "x2 = -2,00"), ("b durch a", "b durch a 2,5000"),
+                              ("c durch a", "c durch a 1,0000")):
         expect(f"label {description}", label(description), text)
     for description, text in (("Wurzelausdruck", "0,75"), ("x1", "-0,50"), ("x2", "-2,00"),
                               ("Vorzeichen der Diskriminante", "positiv")):
@@ -205,7 +207,7 @@ def main(pid):
     print("ok  results of the solve announced")
 
     press(window, "Wiederholen")
-    poll("the reset", lambda: label("x1") == "?")
+    poll("the reset", lambda: label("x1") == "x1 = ?")
     for letter in "abc":
         expect(f"stepper {letter} after the reset", stepper_value(letter), 1)
     expect("panel of the discriminant after the reset", panel("Vorzeichen der Diskriminante"), "unbekannt")
@@ -228,7 +230,7 @@ def main(pid):
     press(box, "OK")
     poll("the message box to close", lambda: message_box() is None)
     expect("panel of the discriminant", panel("Vorzeichen der Diskriminante"), "negativ")
-    expect("label of the discriminant", label("Vorzeichen der Diskriminante"), "?")
+    expect("label of the discriminant", label("Vorzeichen der Diskriminante"), "Diskriminante ?")
 
     press(window, "Schließen")
     print("ok  Schließen pressed")

@@ -7,6 +7,7 @@
 
 #include "accessiblepress.h"
 #include "accessibilityspy.h"
+#include "platform/announcer.h"
 #include "platform/autosizelabel.h"
 #include "platform/decimalmark.h"
 #include "window/form1.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
@@ -34,6 +36,8 @@ private slots:
     void statusPanelAnnouncesNewText();
     void solveAnnouncesTheResults();
     void repeatAnnouncesTheStart();
+    void solveByKeyFocusesNothingOnTheWay_data();
+    void solveByKeyFocusesNothingOnTheWay();
 };
 
 void AccessibilityEventsTest::initTestCase()
@@ -177,6 +181,49 @@ void AccessibilityEventsTest::repeatAnnouncesTheStart()
         QVERIFY2(spy.count(form.findChild<QLabel *>(QLatin1String(object)), QAccessible::NameChanged) > 0,
                  object);
     }
+}
+
+void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay_data()
+{
+    QTest::addColumn<bool>("fromStepper");
+    QTest::newRow("Enter on the focused Lösen") << false;
+    QTest::newRow("Enter on a focused stepper") << true;
+}
+
+void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay()
+{
+    QFETCH(bool, fromStepper);
+
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *solve = form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1"));
+    QTRY_COMPARE(QApplication::focusWidget(), solve);
+    auto *stepper = form.findChild<UpDown *>(QStringLiteral("UpDown2"));
+    pressAccessibly(stepper->upButton()); // b = 2: one real solution
+    QCOMPARE(QApplication::focusWidget(), solve);
+    if (fromStepper) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_F6);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), stepper);
+    }
+
+    // Disabling the focused control must not hand the focus to a neighbour
+    // on the way: a screen reader would announce a control that is then
+    // left without the focus.
+    AccessibilitySpy spy;
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QVERIFY(!solve->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    for (const AccessibilitySpy::Seen &seen : spy.seen())
+        QVERIFY2(seen.type != QAccessible::Focus, seen.object ? qPrintable(seen.object->objectName()) : "gone");
+
+    // Instead the results appear as a notification, read out at once.
+    auto *announcer = form.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QCOMPARE(spy.count(announcer, QAccessible::ObjectShow), 1);
+    QCOMPARE(announcer->message(), QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

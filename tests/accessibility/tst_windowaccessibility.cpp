@@ -43,31 +43,34 @@ QAccessibleInterface *findAccessible(QAccessibleInterface *root, const QString &
     return nullptr;
 }
 
-// What a screen reader finds for the result labels and value panels.
+// What a screen reader finds for the result labels and value panels: what
+// the value is, and for a label the caption its name starts with. A panel
+// is read beside its caption panel and is named by its text alone.
 struct Shown
 {
     const char *object;
     const char *description;
+    const char *caption;
 };
 
 constexpr Shown valueDisplays[] = {
-    {"Label7", "Koeffizient a"},
-    {"Label8", "Koeffizient b"},
-    {"Label9", "Koeffizient c"},
-    {"Label10", "p"},
-    {"Label11", "q"},
-    {"Label12", "Vorzeichen der Diskriminante"},
-    {"Label13", "x1"},
-    {"Label14", "x2"},
-    {"Label15", "b durch a"},
-    {"Label16", "c durch a"},
-    {"panel1", "Koeffizient a"},
-    {"panel3", "Koeffizient b"},
-    {"panel5", "Koeffizient c"},
-    {"panel7", "Wurzelausdruck"},
-    {"panel9", "x1"},
-    {"panel11", "x2"},
-    {"panel13", "Vorzeichen der Diskriminante"},
+    {"Label7", "Koeffizient a", "a ="},
+    {"Label8", "Koeffizient b", "b ="},
+    {"Label9", "Koeffizient c", "c ="},
+    {"Label10", "p", "p ="},
+    {"Label11", "q", "q ="},
+    {"Label12", "Vorzeichen der Diskriminante", "Diskriminante"},
+    {"Label13", "x1", "x1 ="},
+    {"Label14", "x2", "x2 ="},
+    {"Label15", "b durch a", "b durch a"},
+    {"Label16", "c durch a", "c durch a"},
+    {"panel1", "Koeffizient a", nullptr},
+    {"panel3", "Koeffizient b", nullptr},
+    {"panel5", "Koeffizient c", nullptr},
+    {"panel7", "Wurzelausdruck", nullptr},
+    {"panel9", "x1", nullptr},
+    {"panel11", "x2", nullptr},
+    {"panel13", "Vorzeichen der Diskriminante", nullptr},
 };
 
 } // namespace
@@ -84,8 +87,11 @@ private slots:
     void controlNames_data();
     void controlNames();
     void everyControlIsNamed();
-    void valueDisplaysKeepTheirTextAsName_data();
-    void valueDisplaysKeepTheirTextAsName();
+    void valueDisplaysSayWhatTheyShow_data();
+    void valueDisplaysSayWhatTheyShow();
+    void captionsInTheNamesAreLeftOutOfReview();
+    void multiplierBoxIsReadable();
+    void resultsAreAnnouncedInvisibly();
     void solveThroughAccessibility();
     void negativeDiscriminantBox();
 
@@ -164,6 +170,8 @@ void WindowAccessibilityTest::controlNames_data()
         {"picture of b/a", "Image2", "b durch a", QAccessible::Graphic},
         {"picture of c/a", "Image3", "c durch a", QAccessible::Graphic},
         {"group box of the input", "GroupBox1", "Eingabe", QAccessible::Grouping},
+        {"multiplier box, by its own caption", "GroupBox4", "Funktionsmultiplikator verrechnen bei a größer 1",
+         QAccessible::Grouping},
         {"status bar", "StatusBar1", "Statuszeile", QAccessible::StatusBar},
     };
     for (const auto &row : rows)
@@ -208,26 +216,110 @@ void WindowAccessibilityTest::everyControlIsNamed()
     QVERIFY(checked > 0);
 }
 
-void WindowAccessibilityTest::valueDisplaysKeepTheirTextAsName_data()
+void WindowAccessibilityTest::valueDisplaysSayWhatTheyShow_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("caption");
     for (const Shown &shown : valueDisplays)
-        QTest::newRow(shown.object) << QString::fromUtf8(shown.object) << QString::fromUtf8(shown.description);
+        QTest::newRow(shown.object) << QString::fromUtf8(shown.object) << QString::fromUtf8(shown.description)
+                                    << QString::fromUtf8(shown.caption);
 }
 
-void WindowAccessibilityTest::valueDisplaysKeepTheirTextAsName()
+void WindowAccessibilityTest::valueDisplaysSayWhatTheyShow()
 {
     QFETCH(QString, object);
     QFETCH(QString, description);
+    QFETCH(QString, caption);
 
     auto *label = m_form->findChild<QLabel *>(object);
     QVERIFY(label);
     QAccessibleInterface *iface = accessible(label);
     QCOMPARE(iface->role(), QAccessible::StaticText);
     QCOMPARE(iface->text(QAccessible::Description), description);
-    QCOMPARE(iface->text(QAccessible::Name), label->text());
-    QVERIFY(label->accessibleName().isEmpty());
+    const QString prefix = caption.isEmpty() ? QString() : caption + QLatin1Char(' ');
+    QCOMPARE(iface->text(QAccessible::Name), prefix + label->text());
+
+    // The name follows the value through a solve; what is shown keeps its text.
+    press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("Lösen"));
+    QCOMPARE(iface->text(QAccessible::Name), prefix + label->text());
+    QVERIFY(caption.isEmpty() || !label->text().contains(caption));
+}
+
+void WindowAccessibilityTest::captionsInTheNamesAreLeftOutOfReview()
+{
+    // x1 reads "x1 = -0,50": the "x", its small "1" and the "=" on screen
+    // are not read again around it. Captions of their own stay readable.
+    press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("c erhöhen"));
+    press(QStringLiteral("Lösen"));
+    QCOMPARE(nameOf("Label13"), QStringLiteral("x1 = -1,00"));
+    QCOMPARE(nameOf("Label14"), QStringLiteral("x2 = -2,00"));
+    QCOMPARE(nameOf("Label10"), QStringLiteral("p = 3"));
+    for (const char *caption : {"StaticText5", "StaticText6", "StaticText7", "StaticText8", "StaticText9",
+                                "StaticText10", "StaticText11", "StaticText12", "StaticText14", "StaticText15",
+                                "StaticText16", "StaticText18"}) {
+        auto *widget = m_form->findChild<QWidget *>(QLatin1String(caption));
+        QVERIFY2(widget, caption);
+        QVERIFY2(accessible(widget)->state().invisible, caption);
+    }
+    for (const char *shown : {"StaticText1", "StaticText2", "StaticText13", "StaticText17", "Label13"})
+        QVERIFY2(!accessible(m_form->findChild<QWidget *>(QLatin1String(shown)))->state().invisible, shown);
+}
+
+void WindowAccessibilityTest::multiplierBoxIsReadable()
+{
+    auto *box = m_form->findChild<QWidget *>(QStringLiteral("GroupBox4"));
+    QVERIFY(box);
+    QCOMPARE(accessible(box)->text(QAccessible::Name),
+             QStringLiteral("Funktionsmultiplikator verrechnen bei a größer 1"));
+
+    for (int i = 0; i < 4; ++i)
+        press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("c erhöhen"));
+    press(QStringLiteral("a erhöhen"));
+    QVERIFY(box->isVisible());
+    // The box stays disabled, as the window has it; what it shows is no
+    // control and reads as enabled, so a screen reader's review takes it in.
+    QVERIFY(!box->isEnabled());
+    for (const auto &[object, name] : {std::pair{"Label15", "b durch a 2,50"}, std::pair{"Label16", "c durch a 1,00"},
+                                       std::pair{"Image2", "b durch a"}, std::pair{"Image3", "c durch a"}}) {
+        QAccessibleInterface *iface = accessible(m_form->findChild<QWidget *>(QLatin1String(object)));
+        QVERIFY2(iface, object);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
+        QVERIFY2(!iface->state().disabled, object);
+        QVERIFY2(!iface->state().invisible, object);
+    }
+}
+
+void WindowAccessibilityTest::resultsAreAnnouncedInvisibly()
+{
+    QAccessibleInterface *notification = nullptr;
+    for (int i = 0; i < window()->childCount() && !notification; ++i) {
+        if (window()->child(i)->role() == QAccessible::Notification)
+            notification = window()->child(i);
+    }
+    QVERIFY(notification);
+    auto *announcer = qobject_cast<QWidget *>(notification->object());
+    QVERIFY(announcer);
+
+    for (int i = 0; i < 4; ++i)
+        press(QStringLiteral("b erhöhen"));
+    press(QStringLiteral("c erhöhen"));
+    press(QStringLiteral("a erhöhen"));
+    press(QStringLiteral("Lösen"));
+    QCOMPARE(notification->text(QAccessible::Name),
+             QStringLiteral("positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"));
+    QVERIFY(announcer->isVisible());
+    QVERIFY(!notification->state().invisible);
+
+    // Shown or not, it leaves every pixel of the window as it was.
+    const QImage shown = m_form->grab().toImage();
+    announcer->hide();
+    QCOMPARE(m_form->grab().toImage(), shown);
+    announcer->show();
 }
 
 void WindowAccessibilityTest::solveThroughAccessibility()
@@ -258,9 +350,10 @@ void WindowAccessibilityTest::solveThroughAccessibility()
     {
         const char *object, *text;
     } results[] = {
-        {"Label10", "2,5000"}, {"Label11", "1,0000"}, {"Label12", "positiv"},
-        {"Label13", "-0,50"},  {"Label14", "-2,00"},  {"Label15", "2,5000"},
-        {"Label16", "1,0000"}, {"panel7", "0,75"},    {"panel9", "-0,50"},
+        {"Label10", "p = 2,5000"},       {"Label11", "q = 1,0000"},
+        {"Label12", "Diskriminante positiv"}, {"Label13", "x1 = -0,50"},
+        {"Label14", "x2 = -2,00"},       {"Label15", "b durch a 2,5000"},
+        {"Label16", "c durch a 1,0000"}, {"panel7", "0,75"},    {"panel9", "-0,50"},
         {"panel11", "-2,00"},  {"panel13", "positiv"},
     };
     for (const auto &result : results)
@@ -314,7 +407,7 @@ void WindowAccessibilityTest::negativeDiscriminantBox()
     QVERIFY(boxText.contains(QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung")));
     QCOMPARE(panel13WhileShown, QStringLiteral("negativ"));
     QCOMPARE(nameOf("panel13"), QStringLiteral("negativ"));
-    QCOMPARE(nameOf("Label12"), QStringLiteral("?"));
+    QCOMPARE(nameOf("Label12"), QStringLiteral("Diskriminante ?"));
 }
 
 QTEST_MAIN(WindowAccessibilityTest)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/updown.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +23,10 @@ private slots:
     void holdingRepeatsOneStepPerSignal_data();
     void holdingRepeatsOneStepPerSignal();
     void disabledStepperIgnoresClicks();
+    void keysStepLikeClicks_data();
+    void keysStepLikeClicks();
+    void clickLeavesTheFocusWhereItWas();
+    void focusedStepperShowsAFrame();
 
 private:
     struct Fixture {
@@ -155,6 +162,92 @@ void TestUpDown::disabledStepperIgnoresClicks()
     QTest::mouseClick(f.upDown->upButton(), Qt::LeftButton);
     QCOMPARE(f.upDown->position(), 5);
     QCOMPARE(f.spy.count(), 0);
+}
+
+void TestUpDown::keysStepLikeClicks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<UpDown::Button>("button");
+
+    using B = UpDown::Button;
+    QTest::newRow("Up once") << int(Qt::Key_Up) << false << 1 << 1 << 2 << B::Up;
+    QTest::newRow("Down once") << int(Qt::Key_Down) << false << 5 << 1 << 4 << B::Down;
+    QTest::newRow("Up on the keypad") << int(Qt::Key_Up) << true << 1 << 1 << 2 << B::Up;
+    QTest::newRow("Up held: one step per repeat") << int(Qt::Key_Up) << false << 10 << 6 << 16 << B::Up;
+    QTest::newRow("Down at the minimum") << int(Qt::Key_Down) << false << 0 << 1 << 0 << B::Down;
+    QTest::newRow("Up held past the maximum stops there") << int(Qt::Key_Up) << false << 98 << 5 << 100 << B::Up;
+}
+
+void TestUpDown::keysStepLikeClicks()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, start);
+    QFETCH(int, presses);
+    QFETCH(int, position);
+    QFETCH(UpDown::Button, button);
+
+    Fixture f(0, 100, start);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.upDown->setFocus();
+    QVERIFY(f.upDown->hasFocus());
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    // A held key: the first press, then auto-repeated presses, one release.
+    for (int i = 0; i < presses; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), i > 0);
+        QApplication::sendEvent(f.upDown, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(f.upDown, &release);
+
+    QCOMPARE(f.upDown->position(), position);
+    QCOMPARE(f.spy.count(), qAbs(position - start));
+    for (const auto &arguments : std::as_const(f.spy))
+        QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
+}
+
+void TestUpDown::clickLeavesTheFocusWhereItWas()
+{
+    Fixture f(0, 100, 5);
+    auto *button = new QPushButton(QStringLiteral("OK"), &f.window);
+    button->setGeometry(40, 32, 50, 25);
+    button->show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    button->setFocus();
+    QTest::mouseClick(f.upDown->upButton(), Qt::LeftButton);
+    QCOMPARE(f.upDown->position(), 6);
+    QVERIFY(button->hasFocus());
+    QVERIFY(!f.upDown->hasFocus());
+}
+
+void TestUpDown::focusedStepperShowsAFrame()
+{
+    Fixture f(0, 100, 5);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const QImage unfocused = f.upDown->grab().toImage();
+    f.upDown->setFocus();
+    const QImage focused = f.upDown->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The frame runs along all four edges: top row, bottom row, both sides.
+    auto differs = [&](int x, int y) { return focused.pixel(x, y) != unfocused.pixel(x, y); };
+    const int w = focused.width(), h = focused.height();
+    bool top = false, bottom = false, left = false, right = false;
+    for (int x = 0; x < w; ++x) {
+        top = top || differs(x, 1);
+        bottom = bottom || differs(x, h - 2);
+    }
+    for (int y = 0; y < h; ++y) {
+        left = left || differs(1, y);
+        right = right || differs(w - 2, y);
+    }
+    QVERIFY(top && bottom && left && right);
+
+    f.upDown->clearFocus();
+    QCOMPARE(f.upDown->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TestUpDown)

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+// Speaks a message through the screen reader without moving the focus. To
+// assistive technology it is a notification whose name is the message; a
+// notification that appears is read out at once. announce() sets the name
+// and makes the notification appear anew, so the same message can be read
+// twice. On screen it is a single transparent pixel that draws nothing and
+// lets every click through: a sighted user sees no trace of it.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent = nullptr);
+
+    // The last message, or nothing before the first.
+    QString message() const { return accessibleName(); }
+    void announce(const QString &message);
+};

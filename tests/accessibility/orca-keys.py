@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Works the running program with keys alone and checks what Orca says.
+
+Arguments: the speech-dispatcher log that holds Orca's utterances, and the
+program's process id. Keys go to the active window through the X server as
+if typed. After each key the log is polled until Orca has said what a user
+must hear at that point, or the step fails at its deadline. Every utterance
+is printed beside the key that led to it.
+
+Orca stays silent when a stepper's new value equals the last value it
+spoke, on whichever control, so b is first stepped down to 0: every step of
+the run then ends on a value other than the one before it.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+TITLE = "Lösung für quadratische Gleichungen"
+RESULTS = "positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"
+BOX_TITLE = "mit diesen Werten keine weitere Operation möglich"
+BOX_TEXT = "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
+STEP_SECONDS = 15
+
+UTTERANCE = re.compile(r"Queueing message \|(.*?)\|", re.DOTALL)
+MARKUP = re.compile(r"<[^>]*>")
+
+
+class Failure(Exception):
+    pass
+
+
+class SpeechLog:
+    """The utterances speech-dispatcher has logged, read as they arrive."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def _all(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+        return [" ".join(MARKUP.sub("", m).split()) for m in UTTERANCE.findall(text)]
+
+    def mark(self):
+        """Starts a new step: only utterances from now on count."""
+        self.offset = len(self._all())
+
+    def since_mark(self):
+        return [u for u in self._all()[self.offset:] if u]
+
+    def wait_for(self, what, *patterns):
+        """Polls until every pattern matches one utterance since the mark."""
+        compiled = [re.compile(p) for p in patterns]
+        deadline = time.monotonic() + STEP_SECONDS
+        while True:
+            said = self.since_mark()
+            if all(any(c.search(u) for u in said) for c in compiled):
+                return said
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: Orca said {said!r}, expected {patterns!r}")
+            time.sleep(0.02)
+
+
+def value(number):
+    """An utterance that is exactly this stepper value."""
+    return rf"^{number}$"
+
+
+def stepper(letter, number):
+    """The focus announcement of a stepper: its name, its role, its value."""
+    return rf"\bKoeffizient {letter}\b.*\bDrehfeld\b.*\b{number}$"
+
+
+# Each step: the keys (xdotool's names), what it stands for, and what Orca
+# must say afterwards (patterns, each to match one utterance).
+STEPS = [
+    ("F6", "F6 to the stepper of a", [stepper("a", 1)]),
+    ("Up", "a up to 2", [value(2)]),
+    ("Right", "Right to the stepper of b", [stepper("b", 1)]),
+    ("Down", "b down to 0", [value(0)]),
+    ("Up", "b up to 1", [value(1)]),
+    ("Up", "b up to 2", [value(2)]),
+    ("Up", "b up to 3", [value(3)]),
+    ("Up", "b up to 4", [value(4)]),
+    ("Up", "b up to 5", [value(5)]),
+    ("Right", "Right to the stepper of c", [stepper("c", 1)]),
+    ("Up", "c up to 2", [value(2)]),
+    ("F6", "F6 back to the buttons", [r"\bLösen\b.*\bDruckknopf\b"]),
+    ("Return", "Enter solves", [rf"\bBenachrichtigung\b.*{re.escape(RESULTS)}"]),
+    ("alt+w Return", "Alt+W starts over, Enter solves 1, 1, 1",
+     [re.escape(BOX_TITLE), re.escape(BOX_TEXT)]),
+    ("Return", "Enter closes the message box", [re.escape(TITLE)]),
+]
+
+
+def press(keys):
+    subprocess.run(["xdotool", "key", "--delay", "50", *keys.split()], check=True)
+
+
+def main(log_path, pid):
+    log = SpeechLog(log_path)
+    said = log.wait_for("the window at start", re.escape(TITLE), r"\bLösen\b")
+    print(f"start: {said}")
+    for keys, meaning, patterns in STEPS:
+        log.mark()
+        press(keys)
+        said = log.wait_for(meaning, *patterns)
+        print(f"{keys} ({meaning}): {said}")
+        # What was said must not be a focus on a control that has none.
+        if keys == "Return" and meaning == "Enter solves" and any("Schließen" in u for u in said):
+            raise Failure(f"after the solve Orca announced Schließen: {said!r}")
+    log.mark()
+    press("alt+c")
+    print("alt+c: the program is to end")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1], int(sys.argv[2]))
+    except Failure as failure:
+        print(f"FAIL {failure}", file=sys.stderr)
+        sys.exit(1)
