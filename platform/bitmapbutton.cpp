@@ -215,6 +215,11 @@ void BitmapButton::focusOutEvent(QFocusEvent *event)
         setDefault(true);
 }
 
+bool BitmapButton::focusNextPrevChild(bool next)
+{
+    return KeyboardPolicy::letGoOfFocusWhenDisabled(this) || QPushButton::focusNextPrevChild(next);
+}
+
 void BitmapButton::showEvent(QShowEvent *event)
 {
     QPushButton::showEvent(event);

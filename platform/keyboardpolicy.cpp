@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <algorithm>
+
 namespace {
 
 bool isEnterKey(const QKeyEvent *event)
@@ -19,6 +21,12 @@ bool isEnterKey(const QKeyEvent *event)
 bool canBeClicked(const QWidget *button)
 {
     return button->isEnabled() && button->isVisible();
+}
+
+bool isPlainKey(const QKeyEvent *event, Qt::Key key)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->key() == key && modifiers == Qt::NoModifier;
 }
 
 } // namespace
@@ -36,6 +44,19 @@ KeyboardPolicy *KeyboardPolicy::of(QWidget *window)
     return policy ? policy : new KeyboardPolicy(window);
 }
 
+void KeyboardPolicy::setSteppers(const QList<QWidget *> &steppers)
+{
+    for (QWidget *stepper : std::as_const(m_steppers)) {
+        if (stepper)
+            stepper->removeEventFilter(this);
+    }
+    m_steppers.clear();
+    for (QWidget *stepper : steppers) {
+        stepper->installEventFilter(this);
+        m_steppers.append(stepper);
+    }
+}
+
 void KeyboardPolicy::addButton(QAbstractButton *button, bool isDefault)
 {
     // Installing twice would filter every event twice.
@@ -49,12 +70,19 @@ void KeyboardPolicy::addButton(QAbstractButton *button, bool isDefault)
 
 bool KeyboardPolicy::eventFilter(QObject *watched, QEvent *event)
 {
+    // F6 reaches the window itself while no control holds the focus, and
+    // a focused button or stepper first.
+    if (event->type() == QEvent::KeyPress && isPlainKey(static_cast<QKeyEvent *>(event), Qt::Key_F6)
+        && !m_steppers.isEmpty())
+        return switchBetweenButtonsAndSteppers();
     if (watched == m_window) {
         if (event->type() == QEvent::KeyPress
             && handleEnterForWindow(static_cast<QKeyEvent *>(event)))
             return true;
         return false;
     }
+    if (isStepper(watched))
+        return stepperEvent(static_cast<QWidget *>(watched), event);
     if (auto *button = qobject_cast<QAbstractButton *>(watched);
         button && button->window() == m_window)
         return buttonEvent(button, event);
@@ -97,27 +125,112 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
         return false;
     }
     case QEvent::FocusOut:
-        // The enabled flag is already cleared when a disabled button gives
-        // up the focus, so this tells that case from every other focus
-        // change.
-        if (!button->isEnabled())
-            m_lostFocusByDisabling = button;
-        return false;
     case QEvent::EnabledChange:
-        // Qt has already handed the focus to the next widget in the chain
-        // when this arrives; take it away again so the window is left
-        // without one.
-        if (!button->isEnabled() && m_lostFocusByDisabling == button) {
-            QWidget *successor = m_window->focusWidget();
-            if (successor && successor != button)
-                successor->clearFocus();
-            m_keptUnfocused = true;
-        }
-        m_lostFocusByDisabling = nullptr;
+        noteFocusLostByDisabling(button, event);
         return false;
     default:
         return false;
     }
+}
+
+bool KeyboardPolicy::letGoOfFocusWhenDisabled(QWidget *control)
+{
+    if (control->isEnabled())
+        return false;
+    control->clearFocus();
+    return true;
+}
+
+bool KeyboardPolicy::isStepper(const QObject *object) const
+{
+    return std::any_of(m_steppers.cbegin(), m_steppers.cend(),
+                       [object](const QPointer<QWidget> &stepper) { return stepper.data() == object; });
+}
+
+bool KeyboardPolicy::stepperEvent(QWidget *stepper, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange) {
+        noteFocusLostByDisabling(stepper, event);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (isEnterKey(key))
+        return handleEnterForWindow(key);
+    // Tab and Shift+Tab with or without Shift held, as Qt reports them.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab || isPlainKey(key, Qt::Key_Escape)) {
+        focusButtons();
+        return true;
+    }
+    if (isPlainKey(key, Qt::Key_Left) || isPlainKey(key, Qt::Key_Right)) {
+        const auto it = std::find_if(m_steppers.cbegin(), m_steppers.cend(),
+                                     [stepper](const QPointer<QWidget> &s) { return s.data() == stepper; });
+        const qsizetype next = (it - m_steppers.cbegin()) + (key->key() == Qt::Key_Right ? 1 : -1);
+        QWidget *target = next >= 0 && next < m_steppers.size() ? m_steppers.at(next).data() : nullptr;
+        if (target && canBeClicked(target))
+            target->setFocus(key->key() == Qt::Key_Right ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void KeyboardPolicy::noteFocusLostByDisabling(QWidget *control, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // The enabled flag is already cleared when a disabled control gives
+        // up the focus, so this tells that case from every other focus
+        // change.
+        if (!control->isEnabled())
+            m_lostFocusByDisabling = control;
+        return;
+    }
+    // EnabledChange. The control kept no focus to hand on (a button or
+    // stepper being disabled refuses to pass it along, so that no
+    // neighbour is announced to a screen reader on the way); should Qt
+    // have handed it on all the same, it is taken away again here.
+    if (!control->isEnabled() && m_lostFocusByDisabling == control) {
+        QWidget *successor = m_window->focusWidget();
+        if (successor && successor != control)
+            successor->clearFocus();
+        m_keptUnfocused = true;
+    }
+    m_lostFocusByDisabling = nullptr;
+}
+
+bool KeyboardPolicy::switchBetweenButtonsAndSteppers()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isStepper(focus)) {
+        focusButtons();
+        return true;
+    }
+    QWidget *first = m_steppers.constFirst();
+    if (!first || !canBeClicked(first))
+        return true;
+    m_keptUnfocused = false;
+    first->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void KeyboardPolicy::focusButtons()
+{
+    QAbstractButton *target = m_defaultButton;
+    if (!target || !canBeClicked(target) || !(target->focusPolicy() & Qt::TabFocus)) {
+        // The first enabled button in tab order.
+        target = nullptr;
+        for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain()) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (button && button->window() == m_window && canBeClicked(button)
+                && (button->focusPolicy() & Qt::TabFocus)) {
+                target = button;
+                break;
+            }
+        }
+    }
+    if (target)
+        target->setFocus(Qt::TabFocusReason);
 }
 
 bool KeyboardPolicy::handleEnterForWindow(const QKeyEvent *event)

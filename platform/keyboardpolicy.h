@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -16,6 +17,17 @@ class QWidget;
 // than handing the focus on, so a second Enter cannot hit whatever button
 // came next, and the window stays so when it is activated again until the
 // user picks a button. One policy serves each window; the buttons join it.
+//
+// A window may also give the policy a row of steppers, which are no tab
+// stops and which a click does not focus. F6 moves the focus from the
+// buttons (or from nowhere) to the first stepper and from a stepper back to
+// the buttons: to the default button while it is enabled, else to the first
+// enabled button in tab order. F6 does nothing while the first stepper is
+// disabled. On a stepper Left and Right move to the previous and next one
+// (no wrap), Tab, Shift+Tab and Esc return to the buttons as F6 does, and
+// Enter still clicks the default button; the stepper answers Up and Down
+// itself. A focused stepper that is disabled leaves the window without a
+// focus widget, as a button does.
 class KeyboardPolicy : public QObject
 {
     Q_OBJECT
@@ -28,6 +40,16 @@ public:
     // clicks while no button holds the focus.
     void addButton(QAbstractButton *button, bool isDefault);
 
+    // The steppers F6 reaches, in the order Left and Right follow.
+    void setSteppers(const QList<QWidget *> &steppers);
+
+    // For a control's focusNextPrevChild(), which Qt calls on a focused
+    // control that is being disabled so that it passes the focus on: the
+    // control lets go of the focus instead and true is returned. Passing it
+    // on would announce the next control to a screen reader as focused,
+    // though the window is then left without a focus widget.
+    static bool letGoOfFocusWhenDisabled(QWidget *control);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -35,14 +57,20 @@ private:
     explicit KeyboardPolicy(QWidget *window);
 
     bool buttonEvent(QAbstractButton *button, QEvent *event);
+    bool isStepper(const QObject *object) const;
+    bool stepperEvent(QWidget *stepper, QEvent *event);
+    void noteFocusLostByDisabling(QWidget *control, QEvent *event);
+    bool switchBetweenButtonsAndSteppers();
+    void focusButtons();
     bool handleEnterForWindow(const QKeyEvent *event);
     bool clickByMnemonic(const QAbstractButton *button, const QKeyEvent *event);
     void moveFocusAmongSiblings(QAbstractButton *button, bool forward);
 
     QWidget *m_window;
     QPointer<QAbstractButton> m_defaultButton;
-    // The button that has just given up the focus while disabled.
-    QPointer<QAbstractButton> m_lostFocusByDisabling;
+    QList<QPointer<QWidget>> m_steppers;
+    // The button or stepper that has just given up the focus while disabled.
+    QPointer<QWidget> m_lostFocusByDisabling;
     // Set while the window was deliberately left without a focus widget,
     // until the user gives one the focus again.
     bool m_keptUnfocused = false;

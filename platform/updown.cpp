@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/updown.h"
 
+#include "platform/keyboardpolicy.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -198,6 +200,11 @@ void UpDown::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     m_up->update();
     m_down->update();
+}
+
+bool UpDown::focusNextPrevChild(bool next)
+{
+    return KeyboardPolicy::letGoOfFocusWhenDisabled(this) || QWidget::focusNextPrevChild(next);
 }
 
 void UpDown::step(Button button)

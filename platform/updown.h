@@ -12,7 +12,9 @@ class QToolButton;
 // repeats the step, one signal per step. The stepper is no tab stop and a
 // click does not focus it; the window may give it the keyboard focus, and
 // then Up and Down step it exactly as a click on that half does (a held key
-// repeats, one signal per step) and a focus frame is drawn around it.
+// repeats, one signal per step) and a focus frame is drawn around it. A
+// focused stepper that is disabled keeps the focus to itself rather than
+// passing it to the next control: it simply lets go of it.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void step(Button button);

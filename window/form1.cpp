@@ -3,6 +3,7 @@
 
 #include "window/accessibility.h"
 #include "platform/announcer.h"
+#include "platform/keyboardpolicy.h"
 #include "platform/pngfile.h"
 #include "ui_form1.h"
 
@@ -17,6 +18,8 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     announcer = new Announcer(this);
     describeForAssistiveTechnology(*ui);
+    // F6 reaches the steppers from the buttons; Left and Right go a, b, c.
+    KeyboardPolicy::of(this)->setSteppers({ui->UpDown1, ui->UpDown2, ui->UpDown3});
     // Whole-pixel glyph advances for every text of the window: the labels
     // measure and draw that way on their own (their n characters are n
     // cells of 14, 11 or 10 pixels), and captions, buttons and edit fields,

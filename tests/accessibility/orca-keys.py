@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Works the running program with keys alone and checks what Orca says.
 
-Arguments: the speech-dispatcher log that holds Orca's utterances, and the
-program's process id. Keys go to the active window through the X server as
+Argument: the speech-dispatcher log that holds Orca's utterances. Keys go to the active window through the X server as
 if typed. After each key the log is polled until Orca has said what a user
 must hear at that point, or the step fails at its deadline. Every utterance
 is printed beside the key that led to it.
@@ -66,33 +65,36 @@ class SpeechLog:
 
 def value(number):
     """An utterance that is exactly this stepper value."""
-    return rf"^{number}$"
+    return rf"^{number}\.?$"
 
 
 def stepper(letter, number):
-    """The focus announcement of a stepper: its name, its role, its value."""
-    return rf"\bKoeffizient {letter}\b.*\bDrehfeld\b.*\b{number}$"
+    """The focus announcement of a stepper: its name, its value, its role."""
+    return rf"^Koeffizient {letter} {number} Einstellknopf\.?$"
 
 
-# Each step: the keys (xdotool's names), what it stands for, and what Orca
-# must say afterwards (patterns, each to match one utterance).
+# Each step: the keys (xdotool's names), what it stands for, what Orca
+# must say afterwards (patterns, each to match one utterance) and what it
+# must not say. Orca speaks in the order events arrive, so anything said on
+# the way to the last expected utterance is in the log once that is there.
 STEPS = [
-    ("F6", "F6 to the stepper of a", [stepper("a", 1)]),
-    ("Up", "a up to 2", [value(2)]),
-    ("Right", "Right to the stepper of b", [stepper("b", 1)]),
-    ("Down", "b down to 0", [value(0)]),
-    ("Up", "b up to 1", [value(1)]),
-    ("Up", "b up to 2", [value(2)]),
-    ("Up", "b up to 3", [value(3)]),
-    ("Up", "b up to 4", [value(4)]),
-    ("Up", "b up to 5", [value(5)]),
-    ("Right", "Right to the stepper of c", [stepper("c", 1)]),
-    ("Up", "c up to 2", [value(2)]),
-    ("F6", "F6 back to the buttons", [r"\bLösen\b.*\bDruckknopf\b"]),
-    ("Return", "Enter solves", [rf"\bBenachrichtigung\b.*{re.escape(RESULTS)}"]),
+    ("F6", "F6 to the stepper of a", [stepper("a", 1)], []),
+    ("Up", "a up to 2", [value(2)], []),
+    ("Right", "Right to the stepper of b", [stepper("b", 1)], []),
+    ("Down", "b down to 0", [value(0)], []),
+    ("Up", "b up to 1", [value(1)], []),
+    ("Up", "b up to 2", [value(2)], []),
+    ("Up", "b up to 3", [value(3)], []),
+    ("Up", "b up to 4", [value(4)], []),
+    ("Up", "b up to 5", [value(5)], []),
+    ("Right", "Right to the stepper of c", [stepper("c", 1)], []),
+    ("Up", "c up to 2", [value(2)], []),
+    ("F6", "F6 back to the buttons", [r"^Lösen Druckknopf\.?$"], []),
+    # No button keeps the focus after the solve: none may be announced.
+    ("Return", "Enter solves", [rf"^Benachrichtigung {re.escape(RESULTS)}\.?$"], [r"Druckknopf"]),
     ("alt+w Return", "Alt+W starts over, Enter solves 1, 1, 1",
-     [re.escape(BOX_TITLE), re.escape(BOX_TEXT)]),
-    ("Return", "Enter closes the message box", [re.escape(TITLE)]),
+     [rf"\b{re.escape(BOX_TITLE)}\b", rf"^{re.escape(BOX_TEXT)}\.?$", r"^OK Druckknopf\.?$"], []),
+    ("Return", "Enter closes the message box", [rf"^{re.escape(TITLE)}\b"], [r"Druckknopf"]),
 ]
 
 
@@ -100,26 +102,25 @@ def press(keys):
     subprocess.run(["xdotool", "key", "--delay", "50", *keys.split()], check=True)
 
 
-def main(log_path, pid):
+def main(log_path):
     log = SpeechLog(log_path)
-    said = log.wait_for("the window at start", re.escape(TITLE), r"\bLösen\b")
+    said = log.wait_for("the window at start", rf"^{re.escape(TITLE)}\b", r"^Lösen Druckknopf\.?$")
     print(f"start: {said}")
-    for keys, meaning, patterns in STEPS:
+    for keys, meaning, expected, unwanted in STEPS:
         log.mark()
         press(keys)
-        said = log.wait_for(meaning, *patterns)
+        said = log.wait_for(meaning, *expected)
         print(f"{keys} ({meaning}): {said}")
-        # What was said must not be a focus on a control that has none.
-        if keys == "Return" and meaning == "Enter solves" and any("Schließen" in u for u in said):
-            raise Failure(f"after the solve Orca announced Schließen: {said!r}")
-    log.mark()
+        for pattern in unwanted:
+            if any(re.search(pattern, u) for u in said):
+                raise Failure(f"{meaning}: Orca said {said!r}, with {pattern!r} among it")
     press("alt+c")
     print("alt+c: the program is to end")
 
 
 if __name__ == "__main__":
     try:
-        main(sys.argv[1], int(sys.argv[2]))
+        main(sys.argv[1])
     except Failure as failure:
         print(f"FAIL {failure}", file=sys.stderr)
         sys.exit(1)

@@ -12,6 +12,10 @@ program=$1
 here=$(dirname "$0")
 . "$here/atspi-session.sh"
 
+for tool in orca speech-dispatcher openbox xdotool xprop unshare; do
+    command -v "$tool" >/dev/null || { echo "FAIL $tool is missing: make deps installs it" >&2; exit 1; }
+done
+
 orca_dir=$(mktemp -d)
 orca_pid=
 # unshare ignores SIGTERM while it waits for Orca; SIGKILL ends it, and
@@ -83,9 +87,7 @@ LC_ALL=de_DE.UTF-8 "$program" </dev/null &
 program_pid=$!
 session_clients+=("$program_pid")
 
-# Debian's own interpreter: it has the GObject bindings that pyatspi needs,
-# which an interpreter earlier on PATH may lack.
-AT_SPI_BUS_ADDRESS=$a11y_address /usr/bin/python3 "$here/orca-keys.py" "$speech_log" "$program_pid" ||
+/usr/bin/python3 "$here/orca-keys.py" "$speech_log" ||
     fail "the keyboard run with Orca"
 
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+C"

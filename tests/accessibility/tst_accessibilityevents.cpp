@@ -212,12 +212,18 @@ void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay()
     // Disabling the focused control must not hand the focus to a neighbour
     // on the way: a screen reader would announce a control that is then
     // left without the focus.
+    QWidget *focused = QApplication::focusWidget();
     AccessibilitySpy spy;
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     QVERIFY(!solve->isEnabled());
     QCOMPARE(QApplication::focusWidget(), nullptr);
-    for (const AccessibilitySpy::Seen &seen : spy.seen())
-        QVERIFY2(seen.type != QAccessible::Focus, seen.object ? qPrintable(seen.object->objectName()) : "gone");
+    // Qt tells that the focus has left a control with a focus event for
+    // that control, which then reads as not focused; no other control may
+    // get one.
+    for (const AccessibilitySpy::Seen &seen : spy.seen()) {
+        if (seen.type == QAccessible::Focus)
+            QVERIFY2(seen.object == focused, seen.object ? qPrintable(seen.object->objectName()) : "gone");
+    }
 
     // Instead the results appear as a notification, read out at once.
     auto *announcer = form.findChild<Announcer *>();
