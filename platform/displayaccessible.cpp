@@ -21,8 +21,7 @@ QAccessible::State DisplayAccessible::state() const
     // Qt marks a widget disabled by its own setEnabled(false) with
     // WA_ForceDisabled; one disabled through its parent has only WA_Disabled.
     state.disabled = widget()->testAttribute(Qt::WA_ForceDisabled);
-    if (widget()->property(Presentational).toBool())
-        state.invisible = true;
+    state.invisible = widget()->property(Presentational).toBool();
     return state;
 }
 

@@ -43,6 +43,35 @@ const bool windowFactoryInstalled = [] {
     return true;
 }();
 
+// The group boxes hold only displays; the box of b/a and c/a is hidden at
+// start, and what a screen reader learns then must not keep it from the
+// box once shown. While hidden a box has no name either, so a review does
+// not take its caption for a line of its own.
+class GroupBoxAccessible : public DisplayAccessible
+{
+public:
+    explicit GroupBoxAccessible(QWidget *box)
+        : DisplayAccessible(box, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!widget()->isVisible() && (t == QAccessible::Name || t == QAccessible::Description))
+            return {};
+        return DisplayAccessible::text(t);
+    }
+};
+
+// Qt has a factory of its own for group boxes, which the application object
+// installs; a factory installed after it is asked first.
+QAccessibleInterface *groupBoxAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(QGroupBox::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new GroupBoxAccessible(static_cast<QWidget *>(object));
+}
+
 void describeStepper(UpDown *stepper, QLineEdit *field, QLabel *mirror, const QString &letter)
 {
     const QString coefficient = QStringLiteral("Koeffizient %1").arg(letter);
@@ -77,10 +106,11 @@ constexpr ValueLabel valueLabels[] = {
 };
 
 // The captions on screen whose words the value labels' names already say
-// ("p =", the "x" and its small "1" of x1, the "=" signs), left out of a
-// screen reader's review so that x1 is read as "x1 = -0,50" and not as
+// ("a =", "p =", the "x" and its small "1" of x1, the "=" signs), left out
+// of a screen reader's review so that x1 is read as "x1 = -0,50" and not as
 // "x", "=", the value and a lone "1" on the next line.
 StaticText *Ui::TForm1::*const presentationalCaptions[] = {
+    &Ui::TForm1::StaticText2,  &Ui::TForm1::StaticText3,  &Ui::TForm1::StaticText4,
     &Ui::TForm1::StaticText5,  &Ui::TForm1::StaticText6,  &Ui::TForm1::StaticText7,
     &Ui::TForm1::StaticText8,  &Ui::TForm1::StaticText9,  &Ui::TForm1::StaticText10,
     &Ui::TForm1::StaticText11, &Ui::TForm1::StaticText12, &Ui::TForm1::StaticText14,
@@ -107,8 +137,13 @@ constexpr PanelMeaning panelMeanings[] = {
 
 } // namespace
 
-void presentAsWindow(const QMetaObject &windowClass)
+void prepareForAssistiveTechnology(const QMetaObject &windowClass)
 {
+    static const bool groupBoxFactoryInstalled = [] {
+        QAccessible::installFactory(groupBoxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(groupBoxFactoryInstalled);
     windowClasses().insert(QString::fromLatin1(windowClass.className()));
 }
 

@@ -14,7 +14,7 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     Form1 = this;
-    presentAsWindow(staticMetaObject);
+    prepareForAssistiveTechnology(staticMetaObject);
     ui->setupUi(this);
     announcer = new Announcer(this);
     describeForAssistiveTechnology(*ui);

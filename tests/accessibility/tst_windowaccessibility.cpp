@@ -170,8 +170,6 @@ void WindowAccessibilityTest::controlNames_data()
         {"picture of b/a", "Image2", "b durch a", QAccessible::Graphic},
         {"picture of c/a", "Image3", "c durch a", QAccessible::Graphic},
         {"group box of the input", "GroupBox1", "Eingabe", QAccessible::Grouping},
-        {"multiplier box, by its own caption", "GroupBox4", "Funktionsmultiplikator verrechnen bei a größer 1",
-         QAccessible::Grouping},
         {"status bar", "StatusBar1", "Statuszeile", QAccessible::StatusBar},
     };
     for (const auto &row : rows)
@@ -258,32 +256,42 @@ void WindowAccessibilityTest::captionsInTheNamesAreLeftOutOfReview()
     QCOMPARE(nameOf("Label13"), QStringLiteral("x1 = -1,00"));
     QCOMPARE(nameOf("Label14"), QStringLiteral("x2 = -2,00"));
     QCOMPARE(nameOf("Label10"), QStringLiteral("p = 3"));
-    for (const char *caption : {"StaticText5", "StaticText6", "StaticText7", "StaticText8", "StaticText9",
+    for (const char *caption : {"StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7", "StaticText8", "StaticText9",
                                 "StaticText10", "StaticText11", "StaticText12", "StaticText14", "StaticText15",
                                 "StaticText16", "StaticText18"}) {
         auto *widget = m_form->findChild<QWidget *>(QLatin1String(caption));
         QVERIFY2(widget, caption);
         QVERIFY2(accessible(widget)->state().invisible, caption);
     }
-    for (const char *shown : {"StaticText1", "StaticText2", "StaticText13", "StaticText17", "Label13"})
+    for (const char *shown : {"StaticText1", "StaticText13", "StaticText17", "Label7", "Label13"})
         QVERIFY2(!accessible(m_form->findChild<QWidget *>(QLatin1String(shown)))->state().invisible, shown);
 }
 
 void WindowAccessibilityTest::multiplierBoxIsReadable()
 {
+    // Hidden, the box has no name to be read as a line of its own; what it
+    // holds has no size, so a review passes over it.
     auto *box = m_form->findChild<QWidget *>(QStringLiteral("GroupBox4"));
     QVERIFY(box);
-    QCOMPARE(accessible(box)->text(QAccessible::Name),
-             QStringLiteral("Funktionsmultiplikator verrechnen bei a größer 1"));
+    QVERIFY(!box->isVisible());
+    QCOMPARE(accessible(box)->text(QAccessible::Name), QString());
+    QVERIFY(accessible(m_form->findChild<QWidget *>(QStringLiteral("Label15")))->rect().isEmpty());
 
     for (int i = 0; i < 4; ++i)
         press(QStringLiteral("b erhöhen"));
     press(QStringLiteral("c erhöhen"));
     press(QStringLiteral("a erhöhen"));
     QVERIFY(box->isVisible());
+    // Shown, it is named by its own caption, not by the box around it.
+    QCOMPARE(accessible(box)->text(QAccessible::Name),
+             QStringLiteral("Funktionsmultiplikator verrechnen bei a größer 1"));
+    QCOMPARE(accessible(box)->role(), QAccessible::Grouping);
     // The box stays disabled, as the window has it; what it shows is no
-    // control and reads as enabled, so a screen reader's review takes it in.
+    // control and reads as enabled; shown or hidden, it reads as visible,
+    // since a screen reader hears when a display starts showing but not
+    // when it becomes visible.
     QVERIFY(!box->isEnabled());
+    QVERIFY(!accessible(box)->state().invisible);
     for (const auto &[object, name] : {std::pair{"Label15", "b durch a 2,50"}, std::pair{"Label16", "c durch a 1,00"},
                                        std::pair{"Image2", "b durch a"}, std::pair{"Image3", "c durch a"}}) {
         QAccessibleInterface *iface = accessible(m_form->findChild<QWidget *>(QLatin1String(object)));
