@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The steppers, the solve and the repeat command, driven with mouse clicks
-// and keys on the real window.
+// and keys on the real window; the steppers with the keyboard alone (F6
+// between the buttons and the steppers, Up and Down to step, Left and Right
+// between them, Tab, Shift+Tab and Esc back to the buttons).
 
 #include "platform/decimalmark.h"
 #include "formdriver.h"
@@ -26,6 +28,15 @@ Texts texts(const char *pairs)
     }
     return result;
 }
+
+// Keys by the names the tables use.
+const QMap<QString, Qt::Key> namedKeys{
+    {QStringLiteral("f6"), Qt::Key_F6},         {QStringLiteral("up"), Qt::Key_Up},
+    {QStringLiteral("down"), Qt::Key_Down},     {QStringLiteral("left"), Qt::Key_Left},
+    {QStringLiteral("right"), Qt::Key_Right},   {QStringLiteral("tab"), Qt::Key_Tab},
+    {QStringLiteral("backtab"), Qt::Key_Backtab}, {QStringLiteral("escape"), Qt::Key_Escape},
+    {QStringLiteral("return"), Qt::Key_Return},
+};
 
 const char *const startTexts =
     "Edit1=1; Edit2=1; Edit3=1; Label7=1; Label8=1; Label9=1; Label10=1; Label11=1; "
@@ -75,8 +86,19 @@ private slots:
     void randomWalkKeepsTheWindowConsistent();
     void closeButtonEndsTheLoopFromEitherState_data();
     void closeButtonEndsTheLoopFromEitherState();
+    void stepperKeys_data();
+    void stepperKeys();
+    void keysStepOnceAsAClickDoes();
 
 private:
+    // Presses keys named as in namedKeys, separated by blanks.
+    void pressKeys(const QString &keys);
+    static QString focusName()
+    {
+        QWidget *focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QString();
+    }
+
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<FormDriver> m_driver;
 };
@@ -255,17 +277,8 @@ void CommandsTest::keyboardFocus()
     QFETCH(QString, focus);
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     m_driver->run(before);
-    const QMap<QString, Qt::Key> named{{QStringLiteral("tab"), Qt::Key_Tab},
-                                       {QStringLiteral("backtab"), Qt::Key_Backtab},
-                                       {QStringLiteral("right"), Qt::Key_Right},
-                                       {QStringLiteral("left"), Qt::Key_Left},
-                                       {QStringLiteral("down"), Qt::Key_Down},
-                                       {QStringLiteral("up"), Qt::Key_Up},
-                                       {QStringLiteral("escape"), Qt::Key_Escape}};
-    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        m_driver->key(named.value(key));
-    QWidget *focused = QApplication::focusWidget();
-    QCOMPARE(focused ? focused->objectName() : QString(), focus);
+    pressKeys(keys);
+    QCOMPARE(focusName(), focus);
     QVERIFY(m_form->isVisible());
 }
 
@@ -359,6 +372,74 @@ void CommandsTest::closeButtonEndsTheLoopFromEitherState()
         m_driver->run(close);
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(closeRequests, 1);
+}
+
+void CommandsTest::pressKeys(const QString &keys)
+{
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QVERIFY2(namedKeys.contains(key), qPrintable(key));
+        m_driver->key(namedKeys.value(key));
+    }
+}
+
+void CommandsTest::stepperKeys_data()
+{
+    QTest::addColumn<QString>("before"); // mouse actions first, as FormDriver runs them
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Texts>("expected");
+
+    QTest::newRow("F6 goes to the stepper of a") << "" << "f6" << "UpDown1" << texts("Edit1=1");
+    QTest::newRow("F6 again goes back to Lösen") << "" << "f6 f6" << "BitBtn1" << Texts();
+    QTest::newRow("Right goes to b, then to c") << "" << "f6 right" << "UpDown2" << Texts();
+    QTest::newRow("Right stops at c") << "" << "f6 right right right" << "UpDown3" << Texts();
+    QTest::newRow("Left stops at a") << "" << "f6 left" << "UpDown1" << Texts();
+    QTest::newRow("Left from c goes to b") << "" << "f6 right right left" << "UpDown2" << Texts();
+    QTest::newRow("Tab goes back to Lösen") << "" << "f6 tab" << "BitBtn1" << Texts();
+    QTest::newRow("Shift+Tab goes back to Lösen") << "" << "f6 backtab" << "BitBtn1" << Texts();
+    QTest::newRow("Esc goes back to Lösen") << "" << "f6 escape" << "BitBtn1" << Texts();
+    QTest::newRow("F6 from Schließen") << "" << "tab f6" << "UpDown1" << Texts();
+    QTest::newRow("Up raises a, shows the multiplier box")
+        << "" << "f6 up" << "UpDown1" << texts("Edit1=2; Label7=2; P1=2; Label15=0,50; Label16=0,50");
+    QTest::newRow("Down at the minimum of a does nothing") << "" << "f6 down" << "UpDown1" << texts("Edit1=1; P1=1");
+    QTest::newRow("Down takes b to 0") << "" << "f6 right down" << "UpDown2" << texts("Edit2=0; Label8=0; P3=0");
+    QTest::newRow("Up on c mirrors into q") << "" << "f6 right right up" << "UpDown3"
+                                             << texts("Edit3=2; Label9=2; Label11=2; P5=2");
+    QTest::newRow("Enter from a stepper solves, no control keeps the focus")
+        << "" << "f6 up right down up up up up up right up return" << ""
+        << texts("Label12=positiv; Label13=-0,50; Label14=-2,00; P7=0,75");
+    QTest::newRow("F6 does nothing in the solved state") << "b+ solve" << "f6" << "" << texts("P13=positiv");
+    QTest::newRow("F6 after Wiederholen reaches the stepper of a")
+        << "b+ solve repeat" << "f6 up" << "UpDown1" << texts("Edit1=2; P13=unbekannt");
+}
+
+void CommandsTest::stepperKeys()
+{
+    QTRY_COMPARE(focusName(), QStringLiteral("BitBtn1"));
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(Texts, expected);
+
+    m_driver->run(before);
+    pressKeys(keys);
+    QCOMPARE(focusName(), focus);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(m_driver->shown(it.key()), it.value());
+    QVERIFY(m_form->isVisible());
+}
+
+void CommandsTest::keysStepOnceAsAClickDoes()
+{
+    // The handler runs once per step; a step that cannot be made runs none.
+    QTRY_COMPARE(focusName(), QStringLiteral("BitBtn1"));
+    auto *stepper = m_driver->find<UpDown>(QStringLiteral("UpDown2"));
+    QSignalSpy clicked(stepper, &UpDown::clicked);
+    pressKeys(QStringLiteral("f6 right down down up"));
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(clicked.at(0).at(0).value<UpDown::Button>(), UpDown::Button::Down);
+    QCOMPARE(clicked.at(1).at(0).value<UpDown::Button>(), UpDown::Button::Up);
+    QCOMPARE(m_driver->shown(QStringLiteral("Edit2")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(CommandsTest)
