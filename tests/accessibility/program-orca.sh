@@ -70,10 +70,15 @@ speech_log=$orca_dir/speech-dispatcher.log
 
 # "orca --replace" ends every other Orca of the user, so it runs in a PID
 # namespace of its own where it sees no other; --kill-child ends it with
-# unshare. Without root the user namespace maps the user to itself, so the
-# buses still know it.
+# unshare. Where a PID namespace needs a user namespace too (no root, or a
+# container without the right to make one), that maps the user to itself,
+# so the buses still know it.
 namespace=(--pid --fork --mount-proc --kill-child)
-[ "$(id -u)" -eq 0 ] || namespace+=(--map-current-user)
+if ! unshare "${namespace[@]}" true 2>/dev/null; then
+    namespace+=(--map-current-user)
+    unshare "${namespace[@]}" true 2>"$orca_dir/unshare.log" ||
+        fail "no PID namespace for Orca here (unshare: $(cat "$orca_dir/unshare.log"))"
+fi
 mkdir -p "$orca_dir/settings"
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 unshare "${namespace[@]}" \
     orca --replace --user-prefs "$orca_dir/settings" >"$orca_dir/orca.log" 2>&1 </dev/null &
