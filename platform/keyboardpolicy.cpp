@@ -81,7 +81,7 @@ bool KeyboardPolicy::eventFilter(QObject *watched, QEvent *event)
             return true;
         return false;
     }
-    if (isStepper(watched))
+    if (stepperIndex(watched) >= 0)
         return stepperEvent(static_cast<QWidget *>(watched), event);
     if (auto *button = qobject_cast<QAbstractButton *>(watched);
         button && button->window() == m_window)
@@ -141,10 +141,11 @@ bool KeyboardPolicy::letGoOfFocusWhenDisabled(QWidget *control)
     return true;
 }
 
-bool KeyboardPolicy::isStepper(const QObject *object) const
+qsizetype KeyboardPolicy::stepperIndex(const QObject *object) const
 {
-    return std::any_of(m_steppers.cbegin(), m_steppers.cend(),
-                       [object](const QPointer<QWidget> &stepper) { return stepper.data() == object; });
+    const auto it = std::find_if(m_steppers.cbegin(), m_steppers.cend(),
+                                 [object](const QPointer<QWidget> &stepper) { return stepper.data() == object; });
+    return it == m_steppers.cend() ? -1 : it - m_steppers.cbegin();
 }
 
 bool KeyboardPolicy::stepperEvent(QWidget *stepper, QEvent *event)
@@ -165,9 +166,7 @@ bool KeyboardPolicy::stepperEvent(QWidget *stepper, QEvent *event)
         return true;
     }
     if (isPlainKey(key, Qt::Key_Left) || isPlainKey(key, Qt::Key_Right)) {
-        const auto it = std::find_if(m_steppers.cbegin(), m_steppers.cend(),
-                                     [stepper](const QPointer<QWidget> &s) { return s.data() == stepper; });
-        const qsizetype next = (it - m_steppers.cbegin()) + (key->key() == Qt::Key_Right ? 1 : -1);
+        const qsizetype next = stepperIndex(stepper) + (key->key() == Qt::Key_Right ? 1 : -1);
         QWidget *target = next >= 0 && next < m_steppers.size() ? m_steppers.at(next).data() : nullptr;
         if (target && canBeClicked(target))
             target->setFocus(key->key() == Qt::Key_Right ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -202,7 +201,7 @@ void KeyboardPolicy::noteFocusLostByDisabling(QWidget *control, QEvent *event)
 bool KeyboardPolicy::switchBetweenButtonsAndSteppers()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus && isStepper(focus)) {
+    if (focus && stepperIndex(focus) >= 0) {
         focusButtons();
         return true;
     }

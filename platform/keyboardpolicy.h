@@ -57,7 +57,8 @@ private:
     explicit KeyboardPolicy(QWidget *window);
 
     bool buttonEvent(QAbstractButton *button, QEvent *event);
-    bool isStepper(const QObject *object) const;
+    // The place of a stepper in the row, or -1 for anything else.
+    qsizetype stepperIndex(const QObject *object) const;
     bool stepperEvent(QWidget *stepper, QEvent *event);
     void noteFocusLostByDisabling(QWidget *control, QEvent *event);
     bool switchBetweenButtonsAndSteppers();

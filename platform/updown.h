@@ -13,8 +13,8 @@ class QToolButton;
 // click does not focus it; the window may give it the keyboard focus, and
 // then Up and Down step it exactly as a click on that half does (a held key
 // repeats, one signal per step) and a focus frame is drawn around it. A
-// focused stepper that is disabled keeps the focus to itself rather than
-// passing it to the next control: it simply lets go of it.
+// focused stepper that is disabled lets go of the focus rather than passing
+// it on to the next control.
 class UpDown : public QWidget
 {
     Q_OBJECT
