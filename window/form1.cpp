@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
+#include "window/coefficientranges.h"
 #include "platform/pngfile.h"
 #include "ui_form1.h"
 
@@ -13,6 +14,12 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     ui->setupUi(this);
+    ui->UpDown1->setMinimum(coefficients::MinA);
+    ui->UpDown1->setMaximum(coefficients::MaxA);
+    for (UpDown *stepper : {ui->UpDown2, ui->UpDown3}) {
+        stepper->setMinimum(coefficients::MinBC);
+        stepper->setMaximum(coefficients::MaxBC);
+    }
     describeForAssistiveTechnology(*ui);
     // Whole-pixel glyph advances for every text of the window: the labels
     // measure and draw that way on their own (their n characters are n
@@ -39,7 +46,7 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::setPanel(int index, const QString &text)
+void TForm1::setPanel(StatusPanel panel, const QString &text)
 {
-    ui->StatusBar1->setPanelText(index, text);
+    ui->StatusBar1->setPanelText(int(panel), text);
 }
