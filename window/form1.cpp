@@ -3,7 +3,6 @@
 
 #include "window/accessibility.h"
 #include "window/coefficientranges.h"
-#include "platform/pngfile.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -28,7 +27,6 @@ TForm1::TForm1(QWidget *parent)
     QFont hinted = font();
     hinted.setHintingPreference(QFont::PreferFullHinting);
     setFont(hinted);
-    setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     // Outer frame at its designed place on the screen; the size of the
     // client area comes from the form description.
     move(279, 153);
