@@ -53,7 +53,7 @@ struct PanelMeaning
     const char *description;
 };
 
-constexpr PanelMeaning panelMeanings[] = {
+constexpr PanelMeaning PanelMeanings[] = {
     {StatusPanel::A, "Koeffizient a"},
     {StatusPanel::B, "Koeffizient b"},
     {StatusPanel::C, "Koeffizient c"},
@@ -86,7 +86,7 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
     ui.Image3->setAccessibleName(QStringLiteral("c durch a"));
 
     ui.StatusBar1->setAccessibleName(QStringLiteral("Statuszeile"));
-    for (const PanelMeaning &meaning : panelMeanings) {
+    for (const PanelMeaning &meaning : PanelMeanings) {
         auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(int(meaning.panel)),
                                                           Qt::FindDirectChildrenOnly);
         if (panel)
