@@ -131,8 +131,10 @@ void TestApplication::everyWindowShowsTheProgramIcon()
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
     // On a screen scaled by 2 the icon is the one drawn at 64 pixels, not
     // the small one enlarged.
-    const QImage twin = QImage(QStringLiteral(":/icon/quadratik@2x.png")).convertToFormat(QImage::Format_ARGB32);
-    QImage large = icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+    QImage twin = QImage(QStringLiteral(":/icon/quadratik@2x.png")).convertToFormat(Format);
+    QImage large = icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(Format);
+    twin.setDevicePixelRatio(1.0);
     large.setDevicePixelRatio(1.0);
     QCOMPARE(large, twin);
 }
