@@ -13,6 +13,7 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     ui->setupUi(this);
+    // The steppers' ranges, shared with the tools that sweep every triple.
     ui->UpDown1->setMinimum(coefficients::MinA);
     ui->UpDown1->setMaximum(coefficients::MaxA);
     for (UpDown *stepper : {ui->UpDown2, ui->UpDown3}) {
