@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     Application application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadratik.Quadratik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUADRATIK_APP_ID));
     return application.run([] { return new TForm1; });
 }

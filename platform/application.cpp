@@ -54,7 +54,8 @@ Application::Application(int &argc, char **argv)
     , m_title(titleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
                                             : applicationFilePath()))
 {
-    // The taskbar entry shows this icon; the window brings its own as well.
+    // The program's icon, for the taskbar entry and every window that has
+    // none of its own (the main window and the message boxes).
     setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     setStyle(new FormStyle);
     // The status line's system font: a narrow sans face at 8 points, so the

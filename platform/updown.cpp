@@ -18,6 +18,10 @@ namespace {
 constexpr int RepeatDelayMs = 500;
 constexpr int RepeatIntervalMs = 60;
 
+// A stepper's size until its form places it: the one size every stepper of
+// the window has, an arrow half 17 pixels wide and about 12 high.
+constexpr QSize DesignedSize(17, 25);
+
 // One half of the stepper. While the stepper holds the keyboard focus each
 // half draws its share of the focus frame, so that the two together frame
 // the whole stepper: the up half its top and sides, the down half its
@@ -141,7 +145,7 @@ UpDown::UpDown(QWidget *parent)
     // each repeated step is one step and one signal, never more.
     connect(m_up, &QToolButton::pressed, this, [this] { step(Button::Up); });
     connect(m_down, &QToolButton::pressed, this, [this] { step(Button::Down); });
-    resize(17, 25);
+    resize(DesignedSize);
 }
 
 void UpDown::setMinimum(int minimum)

@@ -4,6 +4,7 @@
 #include "platform/autosizelabel.h"
 #include "platform/displayaccessible.h"
 #include "platform/picture.h"
+#include "window/statuspanels.h"
 #include "ui_form1.h"
 
 #include <QAccessibleWidget>
@@ -92,7 +93,7 @@ struct ValueLabel
     const char *caption;
 };
 
-constexpr ValueLabel valueLabels[] = {
+constexpr ValueLabel ValueLabels[] = {
     {&Ui::TForm1::Label7, "Koeffizient a", "a ="},
     {&Ui::TForm1::Label8, "Koeffizient b", "b ="},
     {&Ui::TForm1::Label9, "Koeffizient c", "c ="},
@@ -109,7 +110,7 @@ constexpr ValueLabel valueLabels[] = {
 // ("a =", "p =", the "x" and its small "1" of x1, the "=" signs), left out
 // of a screen reader's review so that x1 is read as "x1 = -0,50" and not as
 // "x", "=", the value and a lone "1" on the next line.
-StaticText *Ui::TForm1::*const presentationalCaptions[] = {
+StaticText *Ui::TForm1::*const PresentationalCaptions[] = {
     &Ui::TForm1::StaticText2,  &Ui::TForm1::StaticText3,  &Ui::TForm1::StaticText4,
     &Ui::TForm1::StaticText5,  &Ui::TForm1::StaticText6,  &Ui::TForm1::StaticText7,
     &Ui::TForm1::StaticText8,  &Ui::TForm1::StaticText9,  &Ui::TForm1::StaticText10,
@@ -117,22 +118,22 @@ StaticText *Ui::TForm1::*const presentationalCaptions[] = {
     &Ui::TForm1::StaticText15, &Ui::TForm1::StaticText16, &Ui::TForm1::StaticText18,
 };
 
-// What the value panels of the status bar show, by index; the panels in
+// What the value panels of the status bar show; the panels in
 // between carry their captions as text and need nothing more.
 struct PanelMeaning
 {
-    int index;
+    StatusPanel panel;
     const char *description;
 };
 
-constexpr PanelMeaning panelMeanings[] = {
-    {1, "Koeffizient a"},
-    {3, "Koeffizient b"},
-    {5, "Koeffizient c"},
-    {7, "Wurzelausdruck"},
-    {9, "x1"},
-    {11, "x2"},
-    {13, "Vorzeichen der Diskriminante"},
+constexpr PanelMeaning PanelMeanings[] = {
+    {StatusPanel::A, "Koeffizient a"},
+    {StatusPanel::B, "Koeffizient b"},
+    {StatusPanel::C, "Koeffizient c"},
+    {StatusPanel::Root, "Wurzelausdruck"},
+    {StatusPanel::X1, "x1"},
+    {StatusPanel::X2, "x2"},
+    {StatusPanel::DiscriminantSign, "Vorzeichen der Diskriminante"},
 };
 
 } // namespace
@@ -158,12 +159,12 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
     describeStepper(ui.UpDown2, ui.Edit2, ui.Label8, QStringLiteral("b"));
     describeStepper(ui.UpDown3, ui.Edit3, ui.Label9, QStringLiteral("c"));
 
-    for (const ValueLabel &value : valueLabels) {
+    for (const ValueLabel &value : ValueLabels) {
         AutoSizeLabel *label = ui.*value.label;
         label->setAccessibleDescription(QString::fromUtf8(value.description));
         label->setSpokenCaption(QString::fromUtf8(value.caption));
     }
-    for (StaticText *Ui::TForm1::*caption : presentationalCaptions)
+    for (StaticText *Ui::TForm1::*caption : PresentationalCaptions)
         DisplayAccessible::setPresentational(ui.*caption, true);
 
     // A group box inside another would otherwise take the outer caption.
@@ -175,8 +176,8 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
     ui.Image3->setAccessibleName(QStringLiteral("c durch a"));
 
     ui.StatusBar1->setAccessibleName(QStringLiteral("Statuszeile"));
-    for (const PanelMeaning &meaning : panelMeanings) {
-        auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(meaning.index),
+    for (const PanelMeaning &meaning : PanelMeanings) {
+        auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(int(meaning.panel)),
                                                           Qt::FindDirectChildrenOnly);
         if (panel)
             panel->setAccessibleDescription(QString::fromUtf8(meaning.description));

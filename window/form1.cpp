@@ -2,9 +2,9 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
+#include "window/coefficientranges.h"
 #include "platform/announcer.h"
 #include "platform/keyboardpolicy.h"
-#include "platform/pngfile.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -17,6 +17,13 @@ TForm1::TForm1(QWidget *parent)
     prepareForAssistiveTechnology(staticMetaObject);
     ui->setupUi(this);
     announcer = new Announcer(this);
+    // The steppers' ranges, shared with the tools that sweep every triple.
+    ui->UpDown1->setMinimum(coefficients::MinA);
+    ui->UpDown1->setMaximum(coefficients::MaxA);
+    for (UpDown *stepper : {ui->UpDown2, ui->UpDown3}) {
+        stepper->setMinimum(coefficients::MinBC);
+        stepper->setMaximum(coefficients::MaxBC);
+    }
     describeForAssistiveTechnology(*ui);
     // F6 reaches the steppers from the buttons; Left and Right go a, b, c.
     KeyboardPolicy::of(this)->setSteppers({ui->UpDown1, ui->UpDown2, ui->UpDown3});
@@ -27,7 +34,6 @@ TForm1::TForm1(QWidget *parent)
     QFont hinted = font();
     hinted.setHintingPreference(QFont::PreferFullHinting);
     setFont(hinted);
-    setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     // Outer frame at its designed place on the screen; the size of the
     // client area comes from the form description.
     move(279, 153);
@@ -45,7 +51,7 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::setPanel(int index, const QString &text)
+void TForm1::setPanel(StatusPanel panel, const QString &text)
 {
-    ui->StatusBar1->setPanelText(index, text);
+    ui->StatusBar1->setPanelText(int(panel), text);
 }

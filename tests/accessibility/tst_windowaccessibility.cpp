@@ -53,7 +53,7 @@ struct Shown
     const char *caption;
 };
 
-constexpr Shown valueDisplays[] = {
+constexpr Shown ValueDisplays[] = {
     {"Label7", "Koeffizient a", "a ="},
     {"Label8", "Koeffizient b", "b ="},
     {"Label9", "Koeffizient c", "c ="},
@@ -219,7 +219,7 @@ void WindowAccessibilityTest::valueDisplaysSayWhatTheyShow_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("caption");
-    for (const Shown &shown : valueDisplays)
+    for (const Shown &shown : ValueDisplays)
         QTest::newRow(shown.object) << QString::fromUtf8(shown.object) << QString::fromUtf8(shown.description)
                                     << QString::fromUtf8(shown.caption);
 }

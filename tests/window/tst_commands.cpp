@@ -30,7 +30,7 @@ Texts texts(const char *pairs)
 }
 
 // Keys by the names the tables use.
-const QMap<QString, Qt::Key> namedKeys{
+const QMap<QString, Qt::Key> NamedKeys{
     {QStringLiteral("f6"), Qt::Key_F6},         {QStringLiteral("up"), Qt::Key_Up},
     {QStringLiteral("down"), Qt::Key_Down},     {QStringLiteral("left"), Qt::Key_Left},
     {QStringLiteral("right"), Qt::Key_Right},   {QStringLiteral("tab"), Qt::Key_Tab},
@@ -91,7 +91,7 @@ private slots:
     void keysStepOnceAsAClickDoes();
 
 private:
-    // Presses keys named as in namedKeys, separated by blanks.
+    // Presses keys named as in NamedKeys, separated by blanks.
     void pressKeys(const QString &keys);
     static QString focusName()
     {
@@ -377,8 +377,8 @@ void CommandsTest::closeButtonEndsTheLoopFromEitherState()
 void CommandsTest::pressKeys(const QString &keys)
 {
     for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QVERIFY2(namedKeys.contains(key), qPrintable(key));
-        m_driver->key(namedKeys.value(key));
+        QVERIFY2(NamedKeys.contains(key), qPrintable(key));
+        m_driver->key(NamedKeys.value(key));
     }
 }
 
