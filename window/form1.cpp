@@ -2,7 +2,9 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
+#include "platform/classicpalette.h"
 #include "platform/pngfile.h"
+#include "platform/screenplacement.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -21,10 +23,15 @@ TForm1::TForm1(QWidget *parent)
     QFont hinted = font();
     hinted.setHintingPreference(QFont::PreferFullHinting);
     setFont(hinted);
+    // The window's own palette, which its controls inherit in every role:
+    // neither the application palette nor a palette a desktop theme gives
+    // one class of control reaches them.
+    setPalette(classicPalette());
     setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
-    // Outer frame at its designed place on the screen; the size of the
-    // client area comes from the form description.
-    move(279, 153);
+    // Outer frame at its designed place on the screen, or as near to it as
+    // keeps the whole window on a smaller screen; the size of the client
+    // area comes from the form description.
+    placeOnScreen(this, DesignedPlace);
 
     connect(ui->UpDown1, &UpDown::clicked, this, &TForm1::UpDown1Click);
     connect(ui->UpDown2, &UpDown::clicked, this, &TForm1::UpDown2Click);
