@@ -162,30 +162,30 @@ void TestStartupChecks::displayProblem_data()
     QTest::newRow("offscreen on the command line needs none")
         << bare << QByteArray("offscreen") << none << "";
     QTest::newRow("offscreen from the environment needs none")
-        << (bare << "QT_QPA_PLATFORM=offscreen") << none << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=offscreen"}) << none << none << "";
     QTest::newRow("the command line outranks the environment")
-        << (bare << "QT_QPA_PLATFORM=xcb") << QByteArray("offscreen") << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=xcb"}) << QByteArray("offscreen") << none << "";
     QTest::newRow("an X display that nobody serves")
-        << (bare << "DISPLAY=" + QString::fromLatin1(nobody)) << none << none
+        << (bare + QStringList{"DISPLAY=" + QString::fromLatin1(nobody)}) << none << none
         << "die X-Anzeige \u201E:397\u201C ist nicht erreichbar.";
     QTest::newRow("-display is the one that counts, not DISPLAY")
-        << (bare << "DISPLAY=" + QString::fromLatin1(nobody)) << none << QByteArray(":398")
+        << (bare + QStringList{"DISPLAY=" + QString::fromLatin1(nobody)}) << none << QByteArray(":398")
         << "die X-Anzeige \u201E:398\u201C ist nicht erreichbar.";
     QTest::newRow("wayland names its own display")
-        << (bare << "QT_QPA_PLATFORM=wayland" << "WAYLAND_DISPLAY=wayland-9") << none << none
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-9"}) << none << none
         << "die Wayland-Anzeige \u201Ewayland-9\u201C ist nicht erreichbar.";
     QTest::newRow("wayland's default socket")
-        << (bare << "QT_QPA_PLATFORM=wayland") << none << none
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland"}) << none << none
         << "die Wayland-Anzeige \u201Ewayland-0\u201C ist nicht erreichbar.";
     QTest::newRow("wayland with its socket listening")
-        << (bare << "QT_QPA_PLATFORM=wayland" << "WAYLAND_DISPLAY=compositor") << none << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=compositor"}) << none << none << "";
     QTest::newRow("a Wayland session chooses wayland")
-        << (bare << "XDG_SESSION_TYPE=wayland" << "XDG_CURRENT_DESKTOP=KDE" << "WAYLAND_DISPLAY=compositor")
+        << (bare + QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE", "WAYLAND_DISPLAY=compositor"})
         << none << none << "";
     QTest::newRow("a list falls back to its next entry")
-        << (bare << "QT_QPA_PLATFORM=xcb;offscreen") << none << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=xcb;offscreen"}) << none << none << "";
     QTest::newRow("platform options are not part of the name")
-        << (bare << "QT_QPA_PLATFORM=wayland:nowindowdecorations" << "WAYLAND_DISPLAY=compositor") << none
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland:nowindowdecorations", "WAYLAND_DISPLAY=compositor"}) << none
         << none << "";
 }
 
