@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/bitmapbutton.h"
 
+#include "platform/keyboardpolicy.h"
 #include "platform/pngfile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QKeyEvent>
+#include <QPointer>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -64,22 +65,6 @@ QImage transparentGlyphStrip(const QString &path)
     return image;
 }
 
-// Set on a window that was deliberately left without a focus widget, until
-// the user gives one the focus again.
-constexpr char KeptUnfocused[] = "bitmapButtonKeptUnfocused";
-
-bool isEnterKey(const QKeyEvent *event)
-{
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && modifiers == Qt::NoModifier;
-}
-
-bool canBeClicked(const QWidget *button)
-{
-    return button->isEnabled() && button->isVisible();
-}
-
 } // namespace
 
 BitmapButton::BitmapButton(QWidget *parent)
@@ -119,8 +104,8 @@ void BitmapButton::setKind(Kind kind)
         setText(m_kindCaption);
     setDefault(kind == Kind::Ok);
     m_glyphRatio = 0;
-    if (kind == Kind::Ok && isVisible())
-        watchWindow();
+    if (isVisible())
+        joinKeyboardPolicy();
     update();
 }
 
@@ -217,39 +202,12 @@ void BitmapButton::paintEvent(QPaintEvent *)
 void BitmapButton::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange)
-        return;
-    // Qt has already handed the focus to the next widget in the chain when
-    // this arrives; take it away again so the window is left without one.
-    if (!isEnabled() && m_lostFocusByDisabling) {
-        QWidget *successor = window()->focusWidget();
-        if (successor && successor != this)
-            successor->clearFocus();
-        window()->setProperty(KeptUnfocused, true);
-    }
-    m_lostFocusByDisabling = false;
-    update();
-}
-
-void BitmapButton::focusInEvent(QFocusEvent *event)
-{
-    QPushButton::focusInEvent(event);
-    // When a window without a focus widget becomes active again (after a
-    // message box, say), Qt focuses its first tab stop; the window is to
-    // stay without one until the user picks a button.
-    QWidget *top = window();
-    if (event->reason() == Qt::ActiveWindowFocusReason && top->property(KeptUnfocused).toBool())
-        clearFocus();
-    else
-        top->setProperty(KeptUnfocused, false);
+    if (event->type() == QEvent::EnabledChange)
+        update();
 }
 
 void BitmapButton::focusOutEvent(QFocusEvent *event)
 {
-    // The enabled flag is already cleared when a disabled button gives up
-    // the focus, so this tells that case from every other focus change.
-    if (!isEnabled())
-        m_lostFocusByDisabling = true;
     QPushButton::focusOutEvent(event);
     // Outside a dialog Qt drops the default flag of an auto-default button
     // that loses the focus; the Ok kind stays the window's default button.
@@ -261,96 +219,12 @@ void BitmapButton::showEvent(QShowEvent *event)
 {
     QPushButton::showEvent(event);
     // Only now is the widget tree complete, so window() is the real window.
-    if (m_kind == Kind::Ok)
-        watchWindow();
+    joinKeyboardPolicy();
 }
 
-void BitmapButton::watchWindow()
+void BitmapButton::joinKeyboardPolicy()
 {
-    QWidget *target = window();
-    if (target == m_watchedWindow)
-        return;
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
-    m_watchedWindow = target;
-    if (target != this)
-        target->installEventFilter(this);
-}
-
-bool BitmapButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::KeyPress
-        && handleEnterForWindow(static_cast<QKeyEvent *>(event)))
-        return true;
-    return QPushButton::eventFilter(watched, event);
-}
-
-bool BitmapButton::handleEnterForWindow(const QKeyEvent *event)
-{
-    if (!isEnterKey(event) || m_kind != Kind::Ok || !canBeClicked(this))
-        return false;
-    // A focused button answers Enter itself; if one let it through it did
-    // so on purpose.
-    if (qobject_cast<QAbstractButton *>(QApplication::focusWidget()))
-        return false;
-    click();
-    return true;
-}
-
-void BitmapButton::keyPressEvent(QKeyEvent *event)
-{
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            moveFocusAmongSiblings(true);
-            return;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            moveFocusAmongSiblings(false);
-            return;
-        default:
-            break;
-        }
-    }
-    if (clickByMnemonic(event))
-        return;
-    QPushButton::keyPressEvent(event);
-}
-
-bool BitmapButton::clickByMnemonic(const QKeyEvent *event)
-{
-    // While a button holds the focus its access letter needs no Alt.
-    const auto modifiers = event->modifiers() & ~Qt::ShiftModifier;
-    if (modifiers != Qt::NoModifier || event->text().isEmpty() || !event->text().at(0).isLetter())
-        return false;
-    const auto buttons = window()->findChildren<QAbstractButton *>();
-    for (QAbstractButton *button : buttons) {
-        if (button->window() != window() || !canBeClicked(button))
-            continue;
-        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
-        if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(event->key())) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-void BitmapButton::moveFocusAmongSiblings(bool forward)
-{
-    QWidget *group = parentWidget();
-    if (!group)
-        return;
-    // Follow the tab order, but stay within this button's own group.
-    for (QWidget *w = forward ? nextInFocusChain() : previousInFocusChain(); w && w != this;
-         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w->parentWidget() == group && qobject_cast<QAbstractButton *>(w) && canBeClicked(w)
-            && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    KeyboardPolicy::of(window())->addButton(this, m_kind == Kind::Ok);
 }
 
 void BitmapButton::nextCheckState()

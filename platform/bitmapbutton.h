@@ -2,16 +2,14 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 // A push button with a glyph left of its caption, chosen by its kind.
 // The kind also brings a caption (kept only while the button has none of its
 // own) and a role: Ok is the window's default button, which Enter clicks
 // while no other button holds the focus; Close closes the button's window
-// instead of emitting clicked(). A button that loses the focus because it was
-// disabled leaves the window without a focus widget rather than handing the
-// focus on, so a second Enter cannot hit whatever button came next.
+// instead of emitting clicked(). Every such button joins its window's
+// keyboard policy (keyboardpolicy.h) once it is shown.
 class BitmapButton : public QPushButton
 {
     Q_OBJECT
@@ -34,25 +32,17 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void nextCheckState() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadGlyphs(qreal devicePixelRatio);
-    void watchWindow();
-    bool handleEnterForWindow(const QKeyEvent *event);
-    bool clickByMnemonic(const QKeyEvent *event);
-    void moveFocusAmongSiblings(bool forward);
+    void joinKeyboardPolicy();
 
     Kind m_kind = Kind::Custom;
     QString m_kindCaption;
     QPixmap m_normalGlyph;
     QPixmap m_disabledGlyph;
     qreal m_glyphRatio = 0;
-    bool m_lostFocusByDisabling = false;
-    QPointer<QWidget> m_watchedWindow;
 };
