@@ -82,13 +82,25 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
         }
         return clickByMnemonic(button, key);
     }
+    case QEvent::MouseButtonPress:
+        m_clickedByMouse = nullptr;
+        return false;
+    case QEvent::MouseButtonRelease:
+        // The click, if any, happens inside this release; remember whose it
+        // is for the moment its handler disables the button.
+        if (button->isDown())
+            m_clickedByMouse = button;
+        return false;
     case QEvent::FocusIn: {
         // When a window without a focus widget becomes active again (after
         // a message box, say), Qt focuses its first tab stop; the window is
         // to stay without one until the user picks a button. The button
         // takes the focus-in as usual before it is sent away again.
+        // A press on a button of an inactive window gives that button the
+        // focus before the window is activated: the user has picked it,
+        // and taking the focus away now would release it without a click.
         const auto *focus = static_cast<const QFocusEvent *>(event);
-        if (focus->reason() == Qt::ActiveWindowFocusReason && m_keptUnfocused) {
+        if (focus->reason() == Qt::ActiveWindowFocusReason && m_keptUnfocused && !button->isDown()) {
             static_cast<QObject *>(button)->event(event);
             button->clearFocus();
             return true;
@@ -107,13 +119,20 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
         // Qt has already handed the focus to the next widget in the chain
         // when this arrives; take it away again so the window is left
         // without one.
-        if (!button->isEnabled() && m_lostFocusByDisabling == button) {
+        // In a window that is not active, Qt hands the focus on without
+        // any focus events; a button clicked there and disabled by its own
+        // click had the focus from the press all the same.
+        if (!button->isEnabled()
+            && (m_lostFocusByDisabling == button
+                || (m_clickedByMouse == button && !m_window->isActiveWindow()))) {
             QWidget *successor = m_window->focusWidget();
             if (successor && successor != button)
                 successor->clearFocus();
             m_keptUnfocused = true;
         }
         m_lostFocusByDisabling = nullptr;
+        if (!button->isEnabled() && m_clickedByMouse == button)
+            m_clickedByMouse = nullptr;
         return false;
     default:
         return false;
