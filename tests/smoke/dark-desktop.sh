@@ -10,10 +10,9 @@ outdir=$2
 mkdir -p "$outdir"
 here=$(dirname "$0")
 . "$here/xvfb-session.sh"
+. "$here/solve-road.sh"
 export LC_ALL=de_DE.UTF-8
 
-title="Lösung für quadratische Gleichungen"
-box_title="mit diesen Werten keine weitere Operation möglich"
 
 # shots PREFIX: starts the program, keeps the start window, the message box
 # of a = b = c = 1 and the window solved for a = 2, b = 5, c = 2.
@@ -41,8 +40,6 @@ shots() {
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
     wait "$pid"
 }
-
-. "$here/solve-road.sh"
 
 shots light
 

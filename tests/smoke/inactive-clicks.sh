@@ -12,6 +12,7 @@ program=$1
 with_wm=${2:-}
 here=$(dirname "$0")
 . "$here/xvfb-session.sh"
+. "$here/solve-road.sh"
 export LC_ALL=de_DE.UTF-8
 
 if [ "$with_wm" = --window-manager ]; then
@@ -21,8 +22,6 @@ if [ "$with_wm" = --window-manager ]; then
     timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done'
 fi
 
-title="Lösung für quadratische Gleichungen"
-box_title="mit diesen Werten keine weitere Operation möglich"
 
 # Another program's window to switch to.
 xev -geometry 200x100+900+700 -name elsewhere >/dev/null 2>&1 &
@@ -37,8 +36,7 @@ finish() {
 }
 trap 'finish; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
 
-# Client-area points of the two buttons; the Lösen button's rectangle.
-solve=(88 356)
+# The Wiederholen button's client-area point; the Lösen button's rectangle.
 repeat=(232 356)
 solve_button=129x25+24+344
 
