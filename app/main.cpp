@@ -16,12 +16,13 @@ int main(int argc, char *argv[])
     setUpFloatingPoint();
     loadDecimalMark();
     const CommandLine commandLine(argc, argv);
-    const QString problem = displayProblem(commandLine.platform(), commandLine.display());
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "quadratik: %s\n", problem.toLocal8Bit().constData());
+    DisplayCheck display(commandLine.platform(), commandLine.display());
+    if (!display.problem().isEmpty()) {
+        std::fprintf(stderr, "quadratik: %s\n", display.problem().toLocal8Bit().constData());
         return 1;
     }
     Application application(argc, argv);
+    display.release();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quadratik.Quadratik"));
     return application.run([] { return new TForm1; });
 }

@@ -40,20 +40,6 @@ QList<QByteArray> candidatePlatforms(const QByteArray &platformOption)
     return platforms;
 }
 
-QString x11Problem(const QByteArray &displayOption)
-{
-    const QByteArray display = displayOption.isEmpty() ? environment("DISPLAY") : displayOption;
-    if (display.isEmpty())
-        return QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).");
-    // Connecting is the one sure test: the server may be gone, or refuse us.
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
-        return QStringLiteral("die X-Anzeige \u201E%1\u201C ist nicht erreichbar.").arg(QString::fromLocal8Bit(display));
-    return {};
-}
-
 QString waylandProblem()
 {
     QByteArray name = environment("WAYLAND_DISPLAY");
@@ -81,26 +67,54 @@ QString waylandProblem()
     return {};
 }
 
-QString platformProblem(const QByteArray &platform, const QByteArray &displayOption)
+} // namespace
+
+DisplayCheck::DisplayCheck(const QByteArray &platformOption, const QByteArray &displayOption)
+{
+    for (const QByteArray &platform : candidatePlatforms(platformOption)) {
+        const QString problem = platformProblem(platform, displayOption);
+        if (problem.isEmpty()) {
+            m_problem.clear();
+            return;
+        }
+        if (m_problem.isEmpty())
+            m_problem = problem;
+    }
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    release();
+}
+
+void DisplayCheck::release()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
+}
+
+QString DisplayCheck::x11Problem(const QByteArray &displayOption)
+{
+    const QByteArray display = displayOption.isEmpty() ? environment("DISPLAY") : displayOption;
+    if (display.isEmpty())
+        return QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).");
+    // Connecting is the one sure test: the server may be gone, or refuse us.
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return QStringLiteral("die X-Anzeige \u201E%1\u201C ist nicht erreichbar.").arg(QString::fromLocal8Bit(display));
+    }
+    release();
+    m_connection = connection;
+    return {};
+}
+
+QString DisplayCheck::platformProblem(const QByteArray &platform, const QByteArray &displayOption)
 {
     if (platform == "xcb")
         return x11Problem(displayOption);
     if (platform.startsWith("wayland"))
         return waylandProblem();
     return {};
-}
-
-} // namespace
-
-QString displayProblem(const QByteArray &platformOption, const QByteArray &displayOption)
-{
-    QString first;
-    for (const QByteArray &platform : candidatePlatforms(platformOption)) {
-        const QString problem = platformProblem(platform, displayOption);
-        if (problem.isEmpty())
-            return {};
-        if (first.isEmpty())
-            first = problem;
-    }
-    return first;
 }

@@ -203,7 +203,7 @@ void TestStartupChecks::displayProblem()
                                  "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_RUNTIME_DIR"};
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     applyEnvironment(environment);
-    QCOMPARE(::displayProblem(platformOption, displayOption), problem);
+    QCOMPARE(DisplayCheck(platformOption, displayOption).problem(), problem);
 }
 
 QTEST_APPLESS_MAIN(TestStartupChecks)
