@@ -15,7 +15,7 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # its Python client for the screen-reader test.
 PACKAGES := cmake ninja-build g++ make pkg-config \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
@@ -111,6 +111,18 @@ CHECK_PACKAGES := clang libclang-rt-14-dev valgrind
 .PHONY: deps-checks
 deps-checks:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CHECK_PACKAGES)"
+
+# The benchmark programs, in Release and a build directory of their own;
+# only they need Google Benchmark.
+BENCH_DIR ?= build-bench
+BENCH_PACKAGES := libbenchmark-dev
+
+.PHONY: bench
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUADRATIK_BUILD_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_solver bench_bare_window
+	$(BENCH_DIR)/bench/bench_solver
 
 # Only the program itself is built here; the test needs nothing else.
 check-valgrind: deps-checks

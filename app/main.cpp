@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     }
     Application application(argc, argv);
     display.release();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadratik.Quadratik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUADRATIK_APP_ID));
     return application.run([] { return new TForm1; });
 }

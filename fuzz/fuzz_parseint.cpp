@@ -24,9 +24,9 @@ namespace {
 
 int digitIn(char c, int base)
 {
-    static constexpr std::string_view hexDigits = "0123456789abcdef";
+    static constexpr std::string_view HexDigits = "0123456789abcdef";
     const char lower = (c >= 'A' && c <= 'F') ? char(c - 'A' + 'a') : c;
-    const auto at = hexDigits.find(lower);
+    const auto at = HexDigits.find(lower);
     return (at != std::string_view::npos && int(at) < base) ? int(at) : -1;
 }
 

@@ -1,12 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Everything that makes the program install like a desktop program: the menu
 # entry, the AppStream metainfo, the manual page, the Debian documentation and
-# the CPack set-up for the .deb. Included from the top-level CMakeLists.txt
-# before tests/, whose install checks use QUADRATIK_APP_ID.
+# the CPack set-up for the .deb. Included from the top-level CMakeLists.txt,
+# which sets QUADRATIK_APP_ID.
 
-# The application id names the desktop file, the metainfo and the icons
-# (resources/CMakeLists.txt); app/main.cpp hands the same id to Qt.
-set(QUADRATIK_APP_ID org.quadratik.Quadratik)
 set(packaging_source ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_binary ${CMAKE_BINARY_DIR}/packaging)
 

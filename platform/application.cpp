@@ -57,7 +57,8 @@ Application::Application(int &argc, char **argv)
     // link or a name given by the caller does not change the title.
     , m_title(titleFromProgramPath(applicationFilePath()))
 {
-    // The taskbar entry shows this icon; the window brings its own as well.
+    // The program's icon, for the taskbar entry and every window that has
+    // none of its own (the main window and the message boxes).
     setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     setStyle(new FormStyle);
     // Set explicitly, the palette outranks whatever a desktop theme offers,

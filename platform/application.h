@@ -21,9 +21,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Shows the error box for an exception's message, as the loop does.
-    void showException(const QString &message);
-
     // Builds the main window with createMainWindow, shows it and runs the
     // loop. A window that cannot be built gives the "Anwendungsfehler" box
     // and exit code 1.
@@ -33,6 +30,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Shows the error box for an exception's message.
+    void showException(const QString &message);
+
     QString m_title;
 };
 

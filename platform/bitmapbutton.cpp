@@ -5,7 +5,6 @@
 #include "platform/pngfile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -19,26 +18,16 @@ namespace {
 constexpr int GlyphSize = 18;
 constexpr int GlyphSpacing = 4;
 
-// Glyphs are looked up through the "glyphs" search path, which ends in the
-// compiled-in resources; a directory put before them (tests do) wins.
-const QString GlyphPrefix = QStringLiteral("glyphs:");
-
-void ensureGlyphSearchPath()
-{
-    const QString resources = QStringLiteral(":/glyphs");
-    if (!QDir::searchPaths(QStringLiteral("glyphs")).contains(resources))
-        QDir::addSearchPath(QStringLiteral("glyphs"), resources);
-}
-
-QString glyphBaseName(BitmapButton::Kind kind)
+// The compiled-in glyph picture of a kind, empty for Custom.
+QString glyphPath(BitmapButton::Kind kind)
 {
     switch (kind) {
     case BitmapButton::Kind::Ok:
-        return QStringLiteral("ok");
+        return QStringLiteral(":/glyphs/ok.png");
     case BitmapButton::Kind::Retry:
-        return QStringLiteral("retry");
+        return QStringLiteral(":/glyphs/retry.png");
     case BitmapButton::Kind::Close:
-        return QStringLiteral("close");
+        return QStringLiteral(":/glyphs/close.png");
     case BitmapButton::Kind::Custom:
         break;
     }
@@ -48,9 +37,9 @@ QString glyphBaseName(BitmapButton::Kind kind)
 // The glyph picture holds the normal image on the left half and the
 // disabled one on the right; the colour of its bottom-left pixel stands for
 // "transparent" wherever it occurs.
-QImage transparentGlyphStrip(const QString &path)
+QImage transparentGlyphStrip(const QString &path, qreal devicePixelRatio)
 {
-    QImage image = readPng(path);
+    QImage image = readPng(path, devicePixelRatio);
     if (image.isNull() || image.width() < 2)
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -70,7 +59,6 @@ QImage transparentGlyphStrip(const QString &path)
 BitmapButton::BitmapButton(QWidget *parent)
     : QPushButton(parent)
 {
-    ensureGlyphSearchPath();
     // Enter clicks whichever button holds the focus, dialog or not.
     setAutoDefault(true);
     // The default frame follows the focus, so every focus change may alter
@@ -114,26 +102,18 @@ void BitmapButton::loadGlyphs(qreal devicePixelRatio)
     m_glyphRatio = devicePixelRatio;
     m_normalGlyph = QPixmap();
     m_disabledGlyph = QPixmap();
-    const QString base = glyphBaseName(m_kind);
-    if (base.isEmpty())
+    const QString path = glyphPath(m_kind);
+    if (path.isEmpty())
         return;
-
-    qreal imageRatio = 2;
-    QImage strip;
-    if (devicePixelRatio > 1)
-        strip = transparentGlyphStrip(GlyphPrefix + base + QStringLiteral("@2x.png"));
-    if (strip.isNull()) {
-        imageRatio = 1;
-        strip = transparentGlyphStrip(GlyphPrefix + base + QStringLiteral(".png"));
-    }
+    const QImage strip = transparentGlyphStrip(path, devicePixelRatio);
     if (strip.isNull())
         return;
 
     const int half = strip.width() / 2;
     m_normalGlyph = QPixmap::fromImage(strip.copy(0, 0, half, strip.height()));
     m_disabledGlyph = QPixmap::fromImage(strip.copy(half, 0, half, strip.height()));
-    m_normalGlyph.setDevicePixelRatio(imageRatio);
-    m_disabledGlyph.setDevicePixelRatio(imageRatio);
+    m_normalGlyph.setDevicePixelRatio(strip.devicePixelRatio());
+    m_disabledGlyph.setDevicePixelRatio(strip.devicePixelRatio());
 }
 
 bool BitmapButton::event(QEvent *event)

@@ -22,13 +22,7 @@ QPixmap Picture::pixmap() const
     const qreal ratio = devicePixelRatioF();
     if (m_cachedRatio == ratio)
         return m_cached;
-    m_cached = QPixmap();
-    if (ratio >= 1.5)
-        m_cached = QPixmap::fromImage(readPng(highResolutionTwin(m_source)));
-    if (m_cached.isNull())
-        m_cached = QPixmap::fromImage(readPng(m_source));
-    else
-        m_cached.setDevicePixelRatio(2.0);
+    m_cached = QPixmap::fromImage(readPng(m_source, ratio));
     m_cachedRatio = ratio;
     return m_cached;
 }

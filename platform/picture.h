@@ -7,9 +7,9 @@
 // A picture shown at its own size with its top-left corner on the widget's
 // top-left corner: never scaled, never centred, never greyed when the
 // widget is disabled. What lies outside the widget is cut off; what the
-// picture leaves uncovered shows the parent. On a screen with two or more
-// device pixels per pixel the "@2x" twin of the source is drawn instead,
-// at the same size.
+// picture leaves uncovered shows the parent. On a screen with more than one
+// device pixel per pixel the "@2x" twin of the source is drawn instead, at
+// the same size.
 class Picture : public QWidget
 {
     Q_OBJECT

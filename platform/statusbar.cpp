@@ -93,7 +93,6 @@ void StatusBar::setPanelText(int index, const QString &text)
         return;
     m_texts[index] = text;
     m_panels.at(index)->setText(text);
-    emit panelTextChanged(index);
 }
 
 void StatusBar::setPanelTexts(const QStringList &texts)

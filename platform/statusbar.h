@@ -38,9 +38,6 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    void panelTextChanged(int index);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -13,6 +13,10 @@ namespace {
 constexpr int RepeatDelayMs = 500;
 constexpr int RepeatIntervalMs = 60;
 
+// A stepper's size until its form places it: the one size every stepper of
+// the window has, an arrow half 17 pixels wide and about 12 high.
+constexpr QSize DesignedSize(17, 25);
+
 QToolButton *makeHalf(QWidget *parent, Qt::ArrowType arrow, const char *name)
 {
     auto *button = new QToolButton(parent);
@@ -98,7 +102,7 @@ UpDown::UpDown(QWidget *parent)
     // each repeated step is one step and one signal, never more.
     connect(m_up, &QToolButton::pressed, this, [this] { step(Button::Up); });
     connect(m_down, &QToolButton::pressed, this, [this] { step(Button::Down); });
-    resize(17, 25);
+    resize(DesignedSize);
 }
 
 void UpDown::setMinimum(int minimum)

@@ -13,18 +13,19 @@ char DecimalMark = '.';
 
 namespace {
 
-constexpr int kSignificantDigits = 18;
-constexpr std::int16_t kInfinityExponent = 32767;
-constexpr std::int16_t kNaNExponent = -32768;
+constexpr int SignificantDigitCount = 18;
+constexpr std::int16_t InfinityExponent = 32767;
+constexpr std::int16_t NaNExponent = -32768;
 
-// DecimalDigits without the heap: FormatFixed runs for every number the
-// window shows, and 18 digits do not fit into a short-string buffer.
+// A value rounded for display as 0.d1d2...dn x 10^exponent, without the
+// heap: FormatFixed runs for every number the window shows, and 18 digits
+// do not fit into a short-string buffer.
 struct RoundedValue
 {
     int exponent = 0;
     bool negative = false;
     int length = 0;
-    char digits[kSignificantDigits + 1] = {};
+    char digits[SignificantDigitCount + 1] = {};
 };
 
 // Writes the magnitude's 18 significant digits, exactly rounded with ties to
@@ -39,14 +40,14 @@ int significantDigits(long double magnitude, char *out)
     const double narrow = static_cast<double>(magnitude);
     if (static_cast<long double>(narrow) == magnitude)
         written = std::to_chars(text, text + sizeof text, narrow, std::chars_format::scientific,
-                                kSignificantDigits - 1);
+                                SignificantDigitCount - 1);
     else
         written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                kSignificantDigits - 1);
+                                SignificantDigitCount - 1);
     out[0] = text[0];
-    std::memcpy(out + 1, text + 2, kSignificantDigits - 1);
+    std::memcpy(out + 1, text + 2, SignificantDigitCount - 1);
     int exponent = 0;
-    const char *exponentText = text + kSignificantDigits + 2; // after "e"
+    const char *exponentText = text + SignificantDigitCount + 2; // after "e"
     if (*exponentText == '+')
         ++exponentText;
     std::from_chars(exponentText, written.ptr, exponent);
@@ -57,19 +58,19 @@ RoundedValue roundForDisplay(long double value, int precision, int digits)
 {
     RoundedValue result;
     if (std::isnan(value)) {
-        result.exponent = kNaNExponent;
+        result.exponent = NaNExponent;
         return result;
     }
     if (std::isinf(value)) {
-        result.exponent = kInfinityExponent;
+        result.exponent = InfinityExponent;
         result.negative = value < 0;
         return result;
     }
     if (value == 0)
         return result;
 
-    precision = std::clamp(precision, 2, kSignificantDigits);
-    digits = std::clamp(digits, 0, kSignificantDigits);
+    precision = std::clamp(precision, 2, SignificantDigitCount);
+    digits = std::clamp(digits, 0, SignificantDigitCount);
 
     char *s = result.digits;
     int exponent = significantDigits(std::fabs(value), s);
@@ -77,7 +78,7 @@ RoundedValue roundForDisplay(long double value, int precision, int digits)
     if (kept < 0)
         return result;
     kept = std::min(kept, precision);
-    if (kept < kSignificantDigits && s[kept] >= '5') {
+    if (kept < SignificantDigitCount && s[kept] >= '5') {
         // The first dropped digit alone decides, so a dropped "5" always
         // rounds the magnitude up.
         int i = kept - 1;
@@ -106,15 +107,15 @@ RoundedValue roundForDisplay(long double value, int precision, int digits)
 // integer digits, 18 places, sign and separator; or the scientific form).
 char *layOut(const RoundedValue &value, int precision, int digits, char *out)
 {
-    if (value.exponent == kNaNExponent)
+    if (value.exponent == NaNExponent)
         return std::copy_n("NAN", 3, out);
     if (value.negative)
         *out++ = '-';
-    if (value.exponent == kInfinityExponent)
+    if (value.exponent == InfinityExponent)
         return std::copy_n("INF", 3, out);
 
-    precision = std::clamp(precision, 2, kSignificantDigits);
-    digits = std::clamp(digits, 0, kSignificantDigits);
+    precision = std::clamp(precision, 2, SignificantDigitCount);
+    digits = std::clamp(digits, 0, SignificantDigitCount);
     const char *s = value.digits;
     const int length = value.length;
 
@@ -215,16 +216,6 @@ std::int32_t ParseInt(std::string_view text)
             throwNotAnInteger(text);
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-}
-
-DecimalDigits ToDecimalDigits(long double value, int precision, int digits)
-{
-    const RoundedValue rounded = roundForDisplay(value, precision, digits);
-    DecimalDigits result;
-    result.exponent = static_cast<std::int16_t>(rounded.exponent);
-    result.negative = rounded.negative;
-    result.digitString.assign(rounded.digits, rounded.length);
-    return result;
 }
 
 std::string FormatFixed(long double value, int precision, int digits)

@@ -32,14 +32,6 @@ struct FixedSetting
 inline constexpr FixedSetting FixedP2D4{2, 4};
 inline constexpr FixedSetting FixedP4D2{4, 2};
 
-// The value as 0.d1d2...dn x 10^exponent after rounding for display.
-struct DecimalDigits
-{
-    std::int16_t exponent = 0; // 32767 infinity, -32768 NaN
-    bool negative = false;
-    std::string digitString;   // no leading or trailing '0'; empty for zero
-};
-
 // The decimal digits of the value, "-" before a negative one.
 std::string FormatInt(std::int32_t value);
 // Optional leading blanks (code 32 only), an optional "-" or "+", then either
@@ -51,15 +43,13 @@ std::string FormatInt(std::int32_t value);
 // text as it was given.
 std::int32_t ParseInt(std::string_view text);
 
-// The value rounded for display with FormatFixed: precision is clamped into
-// 2..18 and digits into 0..18. The value's exact decimal expansion is first
-// rounded to 18 significant digits (ties to even); those are then cut to
-// min(precision, places up to the last shown decimal) digits, where the
-// first dropped digit alone decides and "5" to "9" round up. A value that
-// rounds to zero has exponent 0, an empty digit string and no sign.
-DecimalDigits ToDecimalDigits(long double value, int precision, int digits);
 // The fixed-point text: "-" for a negative rounded value, the integer part,
 // then DecimalMark (left out when it is '\0') and exactly `digits` places.
+// Precision is clamped into 2..18 and digits into 0..18. The value's exact
+// decimal expansion is first rounded to 18 significant digits (ties to
+// even); those are then cut to min(precision, places up to the last shown
+// decimal) digits, where the first dropped digit alone decides and "5" to
+// "9" round up. A value that rounds to zero is written without a sign.
 // A value with more integer digits than precision is written as
 // d[<mark>ddd]E<exponent>; infinities give "INF"/"-INF", NaN "NAN".
 std::string FormatFixed(long double value, int precision, int digits);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window/coefficientranges.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,11 +10,6 @@
 // as text, so that the table program, its tests and the benchmark share one
 // definition of a table line.
 namespace solvertable {
-
-inline constexpr int kMinA = 1;
-inline constexpr int kMaxA = 100;
-inline constexpr int kMinBC = 0;
-inline constexpr int kMaxBC = 100;
 
 // One line of the table. root, x1 and x2 are empty for a negative
 // discriminant; p and q are empty for a = 1, which takes the integer path.
@@ -46,9 +43,10 @@ void AppendLine(const Row &row, std::string &out);
 template<typename Function>
 void ForEachTriple(Function &&f)
 {
-    for (int a = kMinA; a <= kMaxA; ++a)
-        for (int b = kMinBC; b <= kMaxBC; ++b)
-            for (int c = kMinBC; c <= kMaxBC; ++c)
+    using namespace coefficients;
+    for (int a = MinA; a <= MaxA; ++a)
+        for (int b = MinBC; b <= MaxBC; ++b)
+            for (int c = MinBC; c <= MaxBC; ++c)
                 f(a, b, c);
 }
 

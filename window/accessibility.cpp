@@ -3,6 +3,7 @@
 
 #include "window/form1.h"
 #include "platform/picture.h"
+#include "window/statuspanels.h"
 #include "ui_form1.h"
 
 #include <QAccessibleWidget>
@@ -44,22 +45,22 @@ void describeStepper(UpDown *stepper, QLineEdit *field, QLabel *mirror, const QS
     mirror->setAccessibleDescription(coefficient);
 }
 
-// What the value panels of the status bar show, by index; the panels in
+// What the value panels of the status bar show; the panels in
 // between carry their captions as text and need nothing more.
 struct PanelMeaning
 {
-    int index;
+    StatusPanel panel;
     const char *description;
 };
 
-constexpr PanelMeaning panelMeanings[] = {
-    {1, "Koeffizient a"},
-    {3, "Koeffizient b"},
-    {5, "Koeffizient c"},
-    {7, "Wurzelausdruck"},
-    {9, "x1"},
-    {11, "x2"},
-    {13, "Vorzeichen der Diskriminante"},
+constexpr PanelMeaning PanelMeanings[] = {
+    {StatusPanel::A, "Koeffizient a"},
+    {StatusPanel::B, "Koeffizient b"},
+    {StatusPanel::C, "Koeffizient c"},
+    {StatusPanel::Root, "Wurzelausdruck"},
+    {StatusPanel::X1, "x1"},
+    {StatusPanel::X2, "x2"},
+    {StatusPanel::DiscriminantSign, "Vorzeichen der Diskriminante"},
 };
 
 } // namespace
@@ -85,8 +86,8 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
     ui.Image3->setAccessibleName(QStringLiteral("c durch a"));
 
     ui.StatusBar1->setAccessibleName(QStringLiteral("Statuszeile"));
-    for (const PanelMeaning &meaning : panelMeanings) {
-        auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(meaning.index),
+    for (const PanelMeaning &meaning : PanelMeanings) {
+        auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(int(meaning.panel)),
                                                           Qt::FindDirectChildrenOnly);
         if (panel)
             panel->setAccessibleDescription(QString::fromUtf8(meaning.description));

@@ -47,22 +47,22 @@ void TForm1::BitBtn1Click()
     }
 
     if (!solver::DiscriminantNonNegative()) {
-        setPanel(13, QStringLiteral("negativ"));
+        setPanel(StatusPanel::DiscriminantSign, QStringLiteral("negativ"));
         showNoRealSolution();
         return;
     }
 
-    setPanel(13, QStringLiteral("positiv"));
+    setPanel(StatusPanel::DiscriminantSign, QStringLiteral("positiv"));
     ui->Label12->setText(QStringLiteral("positiv"));
     if (aIsOne)
         solver::RootsInt();
     else
         solver::RootsPQ();
-    setPanel(7, fromSolver(solver::FormatFixed(solver::root, solver::FixedP4D2)));
+    setPanel(StatusPanel::Root, fromSolver(solver::FormatFixed(solver::root, solver::FixedP4D2)));
     ui->Label13->setText(fromSolver(solver::FormatFixed(solver::x1, solver::FixedP4D2)));
-    setPanel(9, ui->Label13->text());
+    setPanel(StatusPanel::X1, ui->Label13->text());
     ui->Label14->setText(fromSolver(solver::FormatFixed(solver::x2, solver::FixedP4D2)));
-    setPanel(11, ui->Label14->text());
+    setPanel(StatusPanel::X2, ui->Label14->text());
 }
 
 void TForm1::BitBtn2Click()
@@ -80,9 +80,9 @@ void TForm1::BitBtn2Click()
         label->setText(QStringLiteral("1"));
     for (AutoSizeLabel *label : {ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16})
         label->setText(QStringLiteral("?"));
-    for (int index : {1, 3, 5})
-        setPanel(index, QStringLiteral("1"));
-    for (int index : {7, 9, 11})
-        setPanel(index, QStringLiteral("?"));
-    setPanel(13, QStringLiteral("unbekannt"));
+    for (StatusPanel panel : {StatusPanel::A, StatusPanel::B, StatusPanel::C})
+        setPanel(panel, QStringLiteral("1"));
+    for (StatusPanel panel : {StatusPanel::Root, StatusPanel::X1, StatusPanel::X2})
+        setPanel(panel, QStringLiteral("?"));
+    setPanel(StatusPanel::DiscriminantSign, QStringLiteral("unbekannt"));
 }

@@ -2,8 +2,8 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
+#include "window/coefficientranges.h"
 #include "platform/classicpalette.h"
-#include "platform/pngfile.h"
 #include "platform/screenplacement.h"
 #include "ui_form1.h"
 
@@ -15,6 +15,13 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     ui->setupUi(this);
+    // The steppers' ranges, shared with the tools that sweep every triple.
+    ui->UpDown1->setMinimum(coefficients::MinA);
+    ui->UpDown1->setMaximum(coefficients::MaxA);
+    for (UpDown *stepper : {ui->UpDown2, ui->UpDown3}) {
+        stepper->setMinimum(coefficients::MinBC);
+        stepper->setMaximum(coefficients::MaxBC);
+    }
     describeForAssistiveTechnology(*ui);
     // Whole-pixel glyph advances for every text of the window: the labels
     // measure and draw that way on their own (their n characters are n
@@ -27,7 +34,6 @@ TForm1::TForm1(QWidget *parent)
     // neither the application palette nor a palette a desktop theme gives
     // one class of control reaches them.
     setPalette(classicPalette());
-    setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     // Outer frame at its designed place on the screen, or as near to it as
     // keeps the whole window on a smaller screen; the size of the client
     // area comes from the form description.
@@ -46,7 +52,7 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::setPanel(int index, const QString &text)
+void TForm1::setPanel(StatusPanel panel, const QString &text)
 {
-    ui->StatusBar1->setPanelText(index, text);
+    ui->StatusBar1->setPanelText(int(panel), text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/updown.h"
+#include "window/statuspanels.h"
 
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,28 @@ class TForm1;
 // window's state (input or solved) lives only in the enabled flags of its
 // buttons and steppers; the coefficients live in the texts of the three edit
 // fields between user actions.
+//
+// The data path. A stepper click goes to its handler (UpDownNClick in
+// steppers.cpp), which writes the stepper's position into its edit field;
+// the field's text is then copied to its mirrors in the equation and the
+// results and to its status panel. Lösen (BitBtn1Click in commands.cpp)
+// reads the edit fields into the solver's variables, runs the solver and
+// writes the results as texts into the result labels and the status panels.
+//
+// Which control shows what (the names are the form description's):
+//   Edit1..3        a, b and c, as the steppers UpDown1..3 set them within
+//                   the ranges of coefficientranges.h
+//   Label7..9       a, b and c again, in the equation line
+//   Label1..6       the equation's fixed pieces: "x", "2", "+", "x", "+", "2"
+//   Label10, 11     p and q (b and c while a is 1)
+//   Label12         sign of the discriminant, "positiv" or "?"
+//   Label13, 14     x1 and x2
+//   Label15, 16     b/a and c/a in GroupBox4, shown while a is above 1
+//   Image1          the formula (p/2)² − q; Image2, 3 the fractions b/a, c/a
+//   StaticText13    the title line; StaticText17 the hint under the input
+//   StaticText1..12, 14..16, 18  captions ("a =", "p =", "x1 =", "=", ...)
+//   BitBtn1..3      Lösen, Wiederholen, Schließen
+//   StatusBar1      captions and values, the values named by StatusPanel
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -36,8 +59,7 @@ public:
 private:
     friend void ComputePQ();
 
-    // Writes one status panel, counted from 0.
-    void setPanel(int index, const QString &text);
+    void setPanel(StatusPanel panel, const QString &text);
 
     std::unique_ptr<Ui::TForm1> ui;
 };

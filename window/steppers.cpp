@@ -27,7 +27,7 @@ void TForm1::UpDown1Click(UpDown::Button)
 {
     ui->Edit1->setText(fromSolver(solver::FormatInt(ui->UpDown1->position())));
     ui->Label7->setText(ui->Edit1->text());
-    setPanel(1, ui->Edit1->text());
+    setPanel(StatusPanel::A, ui->Edit1->text());
 
     if (ui->UpDown1->position() <= 1) {
         ui->GroupBox4->setVisible(false);
@@ -46,7 +46,7 @@ void TForm1::UpDown2Click(UpDown::Button)
     ui->Edit2->setText(fromSolver(solver::FormatInt(ui->UpDown2->position())));
     ui->Label8->setText(ui->Edit2->text());
     ui->Label10->setText(ui->Edit2->text());
-    setPanel(3, ui->Edit2->text());
+    setPanel(StatusPanel::B, ui->Edit2->text());
 }
 
 void TForm1::UpDown3Click(UpDown::Button)
@@ -54,5 +54,5 @@ void TForm1::UpDown3Click(UpDown::Button)
     ui->Edit3->setText(fromSolver(solver::FormatInt(ui->UpDown3->position())));
     ui->Label9->setText(ui->Edit3->text());
     ui->Label11->setText(ui->Edit3->text());
-    setPanel(5, ui->Edit3->text());
+    setPanel(StatusPanel::C, ui->Edit3->text());
 }

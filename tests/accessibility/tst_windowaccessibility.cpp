@@ -50,7 +50,7 @@ struct Shown
     const char *description;
 };
 
-constexpr Shown valueDisplays[] = {
+constexpr Shown ValueDisplays[] = {
     {"Label7", "Koeffizient a"},
     {"Label8", "Koeffizient b"},
     {"Label9", "Koeffizient c"},
@@ -212,7 +212,7 @@ void WindowAccessibilityTest::valueDisplaysKeepTheirTextAsName_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("description");
-    for (const Shown &shown : valueDisplays)
+    for (const Shown &shown : ValueDisplays)
         QTest::newRow(shown.object) << QString::fromUtf8(shown.object) << QString::fromUtf8(shown.description);
 }
 

@@ -92,6 +92,7 @@ class TestApplication : public QObject
 private slots:
     void titleFromProgramPath_data();
     void titleFromProgramPath();
+    void everyWindowShowsTheProgramIcon();
     void exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data();
     void exceptionInAHandlerShowsTheBoxAndLoopGoesOn();
     void runReportsAWindowThatCannotBeBuilt();
@@ -120,6 +121,24 @@ void TestApplication::titleFromProgramPath()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(Application::titleFromProgramPath(path), title);
+}
+
+void TestApplication::everyWindowShowsTheProgramIcon()
+{
+    // A window without an icon of its own, as the main window and the
+    // message boxes are, shows the program's in both sizes.
+    QWidget window;
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+    // On a screen scaled by 2 the icon is the one drawn at 64 pixels, not
+    // the small one enlarged.
+    constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+    QImage twin = QImage(QStringLiteral(":/icon/quadratik@2x.png")).convertToFormat(Format);
+    QImage large = icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(Format);
+    twin.setDevicePixelRatio(1.0);
+    large.setDevicePixelRatio(1.0);
+    QCOMPARE(large, twin);
 }
 
 void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data()

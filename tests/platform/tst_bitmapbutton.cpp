@@ -2,51 +2,61 @@
 #include "platform/bitmapbutton.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-const QRgb Olive = qRgb(128, 128, 0);
-const QRgb NormalInk = qRgb(255, 0, 0);
-const QRgb DisabledInk = qRgb(0, 0, 255);
-
-// A test glyph strip: the normal half red, the disabled half blue, each
-// framed by two pixels of the transparent olive, as the real pictures have
-// background around their subject.
-QImage testGlyphStrip(int scale)
-{
-    QImage strip(36 * scale, 18 * scale, QImage::Format_RGB32);
-    strip.fill(Olive);
-    for (int y = 2 * scale; y < 16 * scale; ++y) {
-        for (int x = 2 * scale; x < 16 * scale; ++x) {
-            strip.setPixel(x, y, NormalInk);
-            strip.setPixel(x + 18 * scale, y, DisabledInk);
-        }
-    }
-    return strip;
-}
-
-struct InkBox {
-    int count = 0;
-    QRect bounds;
+// The glyph strip the button of a kind shows, as shipped: the normal
+// picture on the left half, the disabled one on the right, and the colour of
+// the bottom-left pixel standing for "transparent".
+struct GlyphStrip {
+    QImage normal;
+    QImage disabled;
+    QRgb transparent = 0;
 };
 
-InkBox findInk(const QImage &image, QRgb colour)
+GlyphStrip shippedGlyphStrip(const QString &name, qreal ratio)
 {
-    InkBox box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) {
-                ++box.count;
-                box.bounds |= QRect(x, y, 1, 1);
-            }
+    const QString file = ratio > 1 ? QStringLiteral(":/glyphs/%1@2x.png") : QStringLiteral(":/glyphs/%1.png");
+    const QImage strip = QImage(file.arg(name)).convertToFormat(QImage::Format_RGB32);
+    const int half = strip.width() / 2;
+    return {strip.copy(0, 0, half, strip.height()), strip.copy(half, 0, half, strip.height()),
+            strip.pixel(0, strip.height() - 1) & RGB_MASK};
+}
+
+// Where every pixel of the glyph but its transparent ones shows unchanged in
+// the image: the glyph's top-left corner there, or nothing.
+std::optional<QPoint> findGlyph(const QImage &image, const QImage &glyph, QRgb transparent)
+{
+    QList<QPoint> opaque;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if ((glyph.pixel(x, y) & RGB_MASK) != transparent)
+                opaque.append(QPoint(x, y));
+    for (int top = 0; top + glyph.height() <= image.height(); ++top) {
+        for (int left = 0; left + glyph.width() <= image.width(); ++left) {
+            const bool all = std::all_of(opaque.cbegin(), opaque.cend(), [&](const QPoint &p) {
+                return (image.pixel(left + p.x(), top + p.y()) & RGB_MASK) == (glyph.pixel(p) & RGB_MASK);
+            });
+            if (all)
+                return QPoint(left, top);
         }
     }
-    return box;
+    return std::nullopt;
+}
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & RGB_MASK) == colour;
+    return count;
 }
 
 } // namespace
@@ -58,7 +68,6 @@ class TestBitmapButton : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void captionFromKindOrOwn_data();
     void captionFromKindOrOwn();
     void glyphFollowsEnabledState_data();
@@ -75,8 +84,6 @@ private slots:
     void escapeDoesNothing();
 
 private:
-    QTemporaryDir m_glyphDir;
-
     struct Fixture {
         QWidget window;
         QWidget *group = new QWidget(&window);
@@ -114,16 +121,6 @@ private:
         }
     };
 };
-
-void TestBitmapButton::initTestCase()
-{
-    QVERIFY(m_glyphDir.isValid());
-    for (const char *name : {"ok", "retry", "close"}) {
-        QVERIFY(testGlyphStrip(1).save(m_glyphDir.filePath(QStringLiteral("%1.png").arg(name))));
-        QVERIFY(testGlyphStrip(2).save(m_glyphDir.filePath(QStringLiteral("%1@2x.png").arg(name))));
-    }
-    QDir::setSearchPaths(QStringLiteral("glyphs"), {m_glyphDir.path()});
-}
 
 void TestBitmapButton::captionFromKindOrOwn_data()
 {
@@ -177,24 +174,28 @@ void TestBitmapButton::glyphFollowsEnabledState()
     f.ok->setEnabled(enabled);
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const QImage image = f.ok->grab().toImage();
+    const QImage image = f.ok->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = image.devicePixelRatio();
 
-    const InkBox shown = findInk(image, enabled ? NormalInk : DisabledInk);
-    const InkBox hidden = findInk(image, enabled ? DisabledInk : NormalInk);
-    QCOMPARE(hidden.count, 0);
-    QCOMPARE(findInk(image, Olive).count, 0);
-    // The subject is 14 × 14 of the 18 × 18 glyph.
-    QCOMPARE(shown.bounds.size(), QSize(14, 14) * ratio);
+    // The shipped glyph of the Ok kind, its half for the state drawn pixel
+    // for pixel, the other half nowhere, and nothing of its transparent
+    // colour.
+    const GlyphStrip strip = shippedGlyphStrip(QStringLiteral("ok"), ratio);
+    const QImage &wanted = enabled ? strip.normal : strip.disabled;
+    const QImage &other = enabled ? strip.disabled : strip.normal;
+    const std::optional<QPoint> shown = findGlyph(image, wanted, strip.transparent);
+    QVERIFY(shown);
+    QVERIFY(!findGlyph(image, other, strip.transparent));
+    QCOMPARE(countColour(image, strip.transparent), 0);
 
     // Glyph, 4 pixels and caption form one centred row; the glyph is
     // centred vertically.
     const int textWidth = f.ok->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
-    const qreal glyphLeft = shown.bounds.left() / ratio - 2;
+    const qreal glyphLeft = shown->x() / ratio;
     const qreal expectedLeft = (f.ok->width() - (18 + 4 + textWidth)) / 2.0;
     QVERIFY2(qAbs(glyphLeft - expectedLeft) <= 2,
              qPrintable(QStringLiteral("glyph at %1, expected about %2").arg(glyphLeft).arg(expectedLeft)));
-    const qreal glyphTop = shown.bounds.top() / ratio - 2;
+    const qreal glyphTop = shown->y() / ratio;
     QVERIFY(qAbs(glyphTop - (f.ok->height() - 18) / 2.0) <= 1.5);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/picture.h"
+#include "platform/pngfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void drawnUnscaledFromTheTopLeft();
     void disabledLooksTheSame();
     void missingSourceDrawsNothing();
+    void twinChosenByTheScreensRatio_data();
+    void twinChosenByTheScreensRatio();
 
 private:
     QTemporaryDir m_dir;
@@ -32,6 +35,11 @@ void PictureTest::initTestCase()
         image.setPixel(x, 58, qRgb(0, 0, 255));
     m_source = m_dir.filePath(QStringLiteral("fraction.png"));
     QVERIFY(image.save(m_source));
+    // Its twin at twice the size, all yellow; a second picture has none.
+    QImage twin(42, 118, QImage::Format_RGB32);
+    twin.fill(Qt::yellow);
+    QVERIFY(twin.save(m_dir.filePath(QStringLiteral("fraction@2x.png"))));
+    QVERIFY(image.save(m_dir.filePath(QStringLiteral("single.png"))));
 }
 
 void PictureTest::drawnUnscaledFromTheTopLeft_data()
@@ -81,6 +89,35 @@ void PictureTest::missingSourceDrawsNothing()
     QVERIFY(picture.pixmap().isNull());
     picture.resize(10, 10);
     picture.grab(); // paints without trouble
+}
+
+void PictureTest::twinChosenByTheScreensRatio_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("drawnAtRatio");
+
+    QTest::newRow("plain screen") << "fraction.png" << 1.0 << QSize(21, 59) << 1.0;
+    QTest::newRow("screen scaled by 2") << "fraction.png" << 2.0 << QSize(42, 118) << 2.0;
+    QTest::newRow("screen scaled by 1.25") << "fraction.png" << 1.25 << QSize(42, 118) << 2.0;
+    QTest::newRow("screen scaled by 3") << "fraction.png" << 3.0 << QSize(42, 118) << 2.0;
+    QTest::newRow("no twin: the picture itself") << "single.png" << 2.0 << QSize(21, 59) << 1.0;
+}
+
+// Pictures, button glyphs and the icon all come through this one lookup.
+void PictureTest::twinChosenByTheScreensRatio()
+{
+    QFETCH(QString, file);
+    QFETCH(qreal, screenRatio);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, drawnAtRatio);
+
+    const QImage image = readPng(m_dir.filePath(file), screenRatio);
+    QCOMPARE(image.size(), pixels);
+    QCOMPARE(image.devicePixelRatio(), drawnAtRatio);
+    // Either way it covers the same 21 x 59 pixels of the window.
+    QCOMPARE(image.deviceIndependentSize().toSize(), QSize(21, 59));
 }
 
 QTEST_MAIN(PictureTest)

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QSizeGrip>
 #include <QTest>
 
@@ -28,7 +27,7 @@ private slots:
     void lastPanelReachesTheEnd();
     void propertiesInEitherOrder_data();
     void propertiesInEitherOrder();
-    void panelTextIsReadableAndSignalled();
+    void panelTextIsReadableAndShown();
     void longTextIsCutAtThePanelEdge();
     void keepsTheSystemFont();
     void sizeGripSitsAtTheRightEnd();
@@ -136,15 +135,13 @@ void TestStatusBar::propertiesInEitherOrder()
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("panel%1").arg(i))->text(), texts.at(i));
 }
 
-void TestStatusBar::panelTextIsReadableAndSignalled()
+void TestStatusBar::panelTextIsReadableAndShown()
 {
     Fixture f;
-    QSignalSpy spy(f.bar, &StatusBar::panelTextChanged);
     f.bar->setPanelText(13, QStringLiteral("positiv"));
 
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), 13);
     QCOMPARE(f.bar->panelText(13), QStringLiteral("positiv"));
+    QCOMPARE(f.panel(13)->text(), QStringLiteral("positiv"));
     QCOMPARE(f.bar->panelTexts().at(13), QStringLiteral("positiv"));
     // A screen reader gets the text through the panel's own interface.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f.panel(13));

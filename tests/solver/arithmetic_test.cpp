@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "solver/arithmetic.h"
+#include "tools/solvertable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,28 +40,11 @@ protected:
         solver::root = solver::x1 = solver::x2 = poison;
     }
 
-    // What the solve command runs: the integer pair for a = 1, otherwise
-    // Normalize and the double pair; the roots only for disc >= 0.
+    // What the solve command runs, through the same function the table
+    // program uses; true when the roots were computed (disc >= 0).
     static bool solve(std::int32_t a, std::int32_t b, std::int32_t c)
     {
-        if (a == 1) {
-            solver::pInt = b;
-            solver::qInt = c;
-            solver::DiscriminantInt();
-        } else {
-            solver::a = a;
-            solver::b = b;
-            solver::c = c;
-            solver::Normalize();
-            solver::DiscriminantPQ();
-        }
-        if (!solver::DiscriminantNonNegative())
-            return false;
-        if (a == 1)
-            solver::RootsInt();
-        else
-            solver::RootsPQ();
-        return true;
+        return solvertable::Solve(a, b, c).nonNegative;
     }
 };
 
@@ -184,8 +168,8 @@ TEST_P(DoubleRootDecision, IsExactForAnyThirtyTwoBitCoefficients)
     EXPECT_EQ(solver::HasDoubleRoot(row.a, row.b, row.c), row.expected);
 }
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Triples, DoubleRootDecision,
@@ -194,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleRootRow{"NegativeProduct", -1, 2, -1, true},
                       DoubleRootRow{"NegativeProductWrongSign", 1, 2, -1, false},
                       // 4ac is beyond 64 bits here.
-                      DoubleRootRow{"ProductBeyondSixtyFourBits", kMax, 2, kMax, false},
-                      DoubleRootRow{"LargestEvenB", 1 << 30, kMin, 1 << 30, true},
-                      DoubleRootRow{"LargestEvenBOffByOne", 1 << 30, kMin, (1 << 30) - 1, false}),
+                      DoubleRootRow{"ProductBeyondSixtyFourBits", Int32Max, 2, Int32Max, false},
+                      DoubleRootRow{"LargestEvenB", 1 << 30, Int32Min, 1 << 30, true},
+                      DoubleRootRow{"LargestEvenBOffByOne", 1 << 30, Int32Min, (1 << 30) - 1, false}),
     [](const ::testing::TestParamInfo<DoubleRootRow> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "solver/arithmetic.h"
+#include "window/coefficientranges.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@
 namespace {
 
 using Triple = std::tuple<int, int, int>;
-
-constexpr int kMaxA = 100;
-constexpr int kMaxBC = 100;
 
 void setCoefficients(int a, int b, int c)
 {
@@ -31,9 +29,9 @@ TEST(DoubleRootCensus, RoundingSequenceAloneSplitsTheDoubleRootTriples)
     int exactZero = 0;
     std::vector<Triple> positive;
     std::vector<Triple> negative;
-    for (int a = 1; a <= kMaxA; ++a)
-        for (int b = 0; b <= kMaxBC; ++b)
-            for (int c = 0; c <= kMaxBC; ++c) {
+    for (int a = coefficients::MinA; a <= coefficients::MaxA; ++a)
+        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; ++b)
+            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
                 setCoefficients(a, b, c);
@@ -67,9 +65,9 @@ TEST(DoubleRootCensus, SolveDecidesEveryTripleBySignOfBSquaredMinusFourAC)
     int doubleRoots = 0;
     int wrongSigns = 0;
     int changedValues = 0;
-    for (int a = 1; a <= kMaxA; ++a)
-        for (int b = 0; b <= kMaxBC; ++b)
-            for (int c = 0; c <= kMaxBC; ++c) {
+    for (int a = coefficients::MinA; a <= coefficients::MaxA; ++a)
+        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; ++b)
+            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 double unchanged;
                 if (a == 1) {
                     solver::pInt = b;
@@ -105,9 +103,10 @@ TEST(DoubleRootCensus, SolveDecidesEveryTripleBySignOfBSquaredMinusFourAC)
 // With disc = +0 the roots coincide at the stored -p/2.
 TEST(DoubleRootCensus, DoubleRootsHaveZeroRootAndEqualRoots)
 {
-    for (int a = 2; a <= kMaxA; ++a)
-        for (int b = 0; b <= kMaxBC; b += 2)
-            for (int c = 0; c <= kMaxBC; ++c) {
+    // a = 1 takes the integer path; the double path starts at 2.
+    for (int a = 2; a <= coefficients::MaxA; ++a)
+        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; b += 2)
+            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
                 setCoefficients(a, b, c);

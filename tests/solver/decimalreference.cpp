@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "decimalreference.h"
+#include "tests/solver/decimalreference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@ public:
     explicit BigDecimal(std::uint64_t value)
     {
         while (value != 0) {
-            limbs.push_back(std::uint32_t(value % kBase));
-            value /= kBase;
+            limbs.push_back(std::uint32_t(value % Base));
+            value /= Base;
         }
     }
 
@@ -28,12 +28,12 @@ public:
         std::uint64_t carry = 0;
         for (std::uint32_t &limb : limbs) {
             const std::uint64_t product = std::uint64_t(limb) * factor + carry;
-            limb = std::uint32_t(product % kBase);
-            carry = product / kBase;
+            limb = std::uint32_t(product % Base);
+            carry = product / Base;
         }
         while (carry != 0) {
-            limbs.push_back(std::uint32_t(carry % kBase));
-            carry /= kBase;
+            limbs.push_back(std::uint32_t(carry % Base));
+            carry /= Base;
         }
     }
 
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kBase = 1000000000;
+    static constexpr std::uint64_t Base = 1000000000;
     std::vector<std::uint32_t> limbs;
 };
 
@@ -155,6 +155,16 @@ std::string FormatFixed(const ExactDecimal &eighteen, bool negative, int precisi
     for (int place = -1; place >= -digits; --place)
         text += digitAt(place);
     return text;
+}
+
+std::string FormatFixed(double value, int precision, int digits, char mark)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const ExactDecimal eighteen = value == 0 ? ExactDecimal{} : RoundToEighteen(Expand(std::fabs(value)));
+    return FormatFixed(eighteen, std::signbit(value), precision, digits, mark);
 }
 
 } // namespace reference

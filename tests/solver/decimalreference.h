@@ -4,7 +4,7 @@
 #include <string>
 
 // A slow, independent model of the fixed-point texts, used to check the
-// solver's conversion on many values. It works on the exact decimal
+// solver's conversion on many values, by the tests and by the fuzz target. It works on the exact decimal
 // expansion of a double (computed with a small big-integer routine) and on
 // digits indexed by their decimal place, not on the solver's digit counts.
 namespace reference {
@@ -27,5 +27,9 @@ ExactDecimal RoundToEighteen(const ExactDecimal &exact);
 // into 2..18), exactly `digits` places (0..18) and `mark` as the separator
 // ('\0' for none), dropped digits rounded half up.
 std::string FormatFixed(const ExactDecimal &eighteen, bool negative, int precision, int digits, char mark);
+
+// The same for any double: "NAN" for NaN, "INF" or "-INF" for the
+// infinities, otherwise the text of its 18-digit rounding.
+std::string FormatFixed(double value, int precision, int digits, char mark);
 
 } // namespace reference

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "decimalreference.h"
+#include "tests/solver/decimalreference.h"
 #include "solver/numbertext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -87,7 +88,9 @@ TEST_F(FormatFixedAgainstReference, NoMark)
 }
 
 // The 18 digits must be the exact expansion's: a 64-bit significand is not
-// enough to tell some values from the decimal tie next to them.
+// enough to tell some values from the decimal tie next to them. With 18
+// places and precision 18, every digit of a value from 1 upwards shows
+// (from 10^18 on in the scientific form).
 TEST(ExactDigits, MatchTheExpansionForEverySample)
 {
     int failures = 0;
@@ -95,13 +98,16 @@ TEST(ExactDigits, MatchTheExpansionForEverySample)
         if (value == 0)
             continue;
         const reference::ExactDecimal eighteen = reference::RoundToEighteen(reference::Expand(std::fabs(value)));
-        const solver::DecimalDigits digits = solver::ToDecimalDigits(value, 18, 18);
-        // With 18 places every digit of a value from 1e-18 upwards is kept.
         if (eighteen.pointPosition <= 0)
             continue;
-        if ((digits.digitString != eighteen.digits || digits.exponent != eighteen.pointPosition) && ++failures <= 10)
-            ADD_FAILURE() << std::hexfloat << value << ": " << digits.digitString << "e" << digits.exponent
-                          << " instead of " << eighteen.digits << "e" << eighteen.pointPosition;
+        solver::DecimalMark = '.';
+        std::string shown = solver::FormatFixed(std::fabs(value), 18, 18);
+        shown.erase(std::min(shown.find('E'), shown.size()));
+        std::erase(shown, '.');
+        shown.erase(0, shown.find_first_not_of('0'));
+        shown.erase(shown.find_last_not_of('0') + 1);
+        if (shown != eighteen.digits && ++failures <= 10)
+            ADD_FAILURE() << std::hexfloat << value << ": " << shown << " instead of " << eighteen.digits;
     }
     EXPECT_EQ(failures, 0);
 }

@@ -91,7 +91,7 @@ TEST_P(FixedTexts, Match)
     EXPECT_EQ(solver::FormatFixed(row.value, row.precision, row.digits), row.text);
 }
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, FixedTexts,
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedRow{"LongDoubleKeepsItsOwnDigits", 1.0L / 3.0L, 18, 18, "0,333333333333333333"},
         FixedRow{"LongDoubleBeyondDoubleRange", 1.5e400L, 2, 4, "1,5E400"},
         FixedRow{"TinyLongDoubleRoundsToZero", 1e-4000L, 18, 18, "0,000000000000000000"},
-        FixedRow{"PlusInfinity", kInf, 4, 2, "INF"},
-        FixedRow{"MinusInfinity", -kInf, 4, 2, "-INF"},
+        FixedRow{"PlusInfinity", Infinity, 4, 2, "INF"},
+        FixedRow{"MinusInfinity", -Infinity, 4, 2, "-INF"},
         FixedRow{"NaNHasNoSign", -std::numeric_limits<long double>::quiet_NaN(), 4, 2, "NAN"}),
     [](const ::testing::TestParamInfo<FixedRow> &info) { return std::string(info.param.name); });
 
@@ -147,44 +147,17 @@ TEST_F(DecimalMarkPinned, SeparatorIsTheCurrentDecimalMark)
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "2,50");
 }
 
-struct DigitsRow
-{
-    const char *name;
-    long double value;
-    int precision;
-    int digits;
-    int exponent;
-    bool negative;
-    const char *digitString;
-
-    friend std::ostream &operator<<(std::ostream &out, const DigitsRow &row) { return out << row.name; }
-};
-
-class DecimalDigitsOf : public ::testing::TestWithParam<DigitsRow>
-{};
-
-TEST_P(DecimalDigitsOf, Fields)
-{
-    const DigitsRow &row = GetParam();
-    const solver::DecimalDigits d = solver::ToDecimalDigits(row.value, row.precision, row.digits);
-    EXPECT_EQ(d.exponent, row.exponent);
-    EXPECT_EQ(d.negative, row.negative);
-    EXPECT_EQ(d.digitString, row.digitString);
-}
-
+// How the value is rounded before it is laid out: trailing zeros of the
+// digits, a carry into a new place, the precision cutting before the places.
 INSTANTIATE_TEST_SUITE_P(
-    Values, DecimalDigitsOf,
-    ::testing::Values(DigitsRow{"Fifty", 50.0L, 4, 2, 2, false, "5"},
-                      DigitsRow{"OneHalf", 0.5L, 4, 2, 0, false, "5"},
-                      DigitsRow{"FiveHundredths", -0.05L, 4, 2, -1, true, "5"},
-                      DigitsRow{"Zero", 0.0L, 4, 2, 0, false, ""},
-                      DigitsRow{"NegativeRoundingToZero", -0.004L, 4, 2, 0, false, ""},
-                      DigitsRow{"TrailingZerosDropped", 1.5L, 18, 18, 1, false, "15"},
-                      DigitsRow{"CarryIntoNewPlace", 0.96L, 2, 1, 1, false, "1"},
-                      DigitsRow{"OneThirdAtP2D4", 1.0L / 3, 2, 4, 0, false, "33"},
-                      DigitsRow{"PlusInfinity", kInf, 4, 2, 32767, false, ""},
-                      DigitsRow{"MinusInfinity", -kInf, 4, 2, 32767, true, ""},
-                      DigitsRow{"NaN", std::numeric_limits<long double>::quiet_NaN(), 4, 2, -32768, false, ""}),
-    [](const ::testing::TestParamInfo<DigitsRow> &info) { return std::string(info.param.name); });
+    RoundedDigits, FixedTexts,
+    ::testing::Values(FixedRow{"Fifty", 50.0L, 4, 2, "50,00"},
+                      FixedRow{"OneHalf", 0.5L, 4, 2, "0,50"},
+                      FixedRow{"FiveHundredths", -0.05L, 4, 2, "-0,05"},
+                      FixedRow{"Zero", 0.0L, 4, 2, "0,00"},
+                      FixedRow{"TrailingZerosFillThePlaces", 1.5L, 18, 18, "1,500000000000000000"},
+                      FixedRow{"CarryIntoNewPlace", 0.96L, 2, 1, "1,0"},
+                      FixedRow{"OneThirdAtP2D4", 1.0L / 3, 2, 4, "0,3300"}),
+    [](const ::testing::TestParamInfo<FixedRow> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -240,7 +240,6 @@ void LayoutTest::window()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Lösung für quadratische Gleichungen"));
     QCOMPARE(m_form->pos(), QPoint(279, 153));
     QCOMPARE(m_form->size(), QSize(742, 412));
-    QVERIFY(!m_form->windowIcon().isNull());
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
