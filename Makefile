@@ -7,17 +7,18 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
 PROGRAM   := $(BUILD_DIR)/app/quadratik
 
-# Build tools and libraries, what the program needs at run time (platform
-# plugins, fonts), and what the tests need: locales, a virtual X server and
+# Build tools and libraries (libxcb for the start-up check of the X
+# display), what the program needs at run time (platform plugins, fonts),
+# and what the tests need: locales, a virtual X server, a window manager and
 # X utilities for driving the real program and taking its picture, the
 # validators of the installed desktop files, an accessibility bus with its
 # Python client, and a real screen reader (Orca) that speaks through
 # speech-dispatcher, under a small window manager (openbox).
 PACKAGES := cmake ninja-build g++ make pkg-config \
-            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
-            xvfb xauth xdotool x11-utils imagemagick \
+            xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
             dbus at-spi2-core python3-pyatspi \
             orca speech-dispatcher openbox

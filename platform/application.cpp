@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
+#include "platform/classicpalette.h"
 #include "platform/decimalmark.h"
 #include "platform/formstyle.h"
 #include "platform/pngfile.h"
@@ -26,6 +27,7 @@ const QString UnknownErrorMessage = QStringLiteral("Unbekannter Fehler");
 void showErrorBox(const QString &title, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    box.setPalette(classicPalette());
     box.exec();
 }
 
@@ -51,13 +53,17 @@ void fatalToExit(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
-    , m_title(titleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
-                                            : applicationFilePath()))
+    // The program file itself, found through the system, not argv[0]: a
+    // link or a name given by the caller does not change the title.
+    , m_title(titleFromProgramPath(applicationFilePath()))
 {
     // The program's icon, for the taskbar entry and every window that has
     // none of its own (the main window and the message boxes).
     setWindowIcon(pngIcon(QStringLiteral(":/icon/quadratik.png")));
     setStyle(new FormStyle);
+    // Set explicitly, the palette outranks whatever a desktop theme offers,
+    // now or when the desktop's colour scheme changes later.
+    setPalette(classicPalette());
     // The status line's system font: a narrow sans face at 8 points, so the
     // panel captions fit their panels.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8), "QStatusBar");
@@ -120,20 +126,6 @@ bool Application::event(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         loadDecimalMark();
     return QApplication::event(event);
-}
-
-bool displayAvailable()
-{
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    // "name:option=value;other" lists candidates; the first one decides.
-    platform = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
-    if (platform.isEmpty())
-        platform = QStringLiteral("xcb");
-    const bool needsDisplay = platform == QLatin1String("xcb")
-        || platform.startsWith(QLatin1String("wayland"));
-    if (!needsDisplay)
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void installFatalMessageHandler()

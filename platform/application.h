@@ -36,11 +36,7 @@ private:
     QString m_title;
 };
 
-// True when Qt can open a window in this environment (a display for the
-// chosen platform plugin, or a platform that needs none such as offscreen).
-bool displayAvailable();
-
-// Makes a fatal Qt message (such as a display that cannot be reached) end
-// the process with a short note on stderr and exit code 2, instead of an
+// Makes a fatal Qt message (such as a platform plugin that cannot be
+// loaded) end the process with a short note on stderr and exit code 2, instead of an
 // abort with a core dump. Call it first thing in main().
 void installFatalMessageHandler();

@@ -1,28 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "platform/formstyle.h"
 
+#include "platform/classicpalette.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
-
-namespace {
-
-const QColor FaceColour(240, 240, 240);
-
-} // namespace
 
 FormStyle::FormStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }
 
+QPalette FormStyle::standardPalette() const
+{
+    return classicPalette();
+}
+
 void FormStyle::polish(QPalette &palette)
 {
-    QProxyStyle::polish(palette);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, FaceColour);
-        palette.setColor(group, QPalette::Button, FaceColour);
-    }
+    // Whatever the desktop's theme offers, every role is replaced.
+    palette = classicPalette();
+}
+
+int FormStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                         QStyleHintReturn *returnData) const
+{
+    // The buttons of message boxes show their caption alone, on every desktop.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,

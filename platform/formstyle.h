@@ -3,12 +3,13 @@
 
 #include <QProxyStyle>
 
-// The application's style: the base style's controls, with two changes
+// The application's style: the base style's controls, with the changes
 // the window's layout is drawn for. A group box has an etched frame whose
 // top line runs through the middle of its caption, the caption 8 pixels
 // from the left edge; children placed near the top therefore sit inside
-// the frame. The face colour of windows and buttons is the light grey
-// RGB 240, 240, 240 the window's pictures are drawn on.
+// the frame. The palette is the classic light one in every role (the face
+// colour the pictures are drawn on included), never the desktop's. The
+// buttons of message boxes carry no icons.
 class FormStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -18,8 +19,11 @@ public:
 
     static constexpr int CaptionIndent = 8;
 
+    QPalette standardPalette() const override;
     void polish(QPalette &palette) override;
     using QProxyStyle::polish;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                          SubControl subControl, const QWidget *widget) const override;

@@ -110,13 +110,25 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
         }
         return clickByMnemonic(button, key);
     }
+    case QEvent::MouseButtonPress:
+        m_clickedByMouse = nullptr;
+        return false;
+    case QEvent::MouseButtonRelease:
+        // The click, if any, happens inside this release; remember whose it
+        // is for the moment its handler disables the button.
+        if (button->isDown())
+            m_clickedByMouse = button;
+        return false;
     case QEvent::FocusIn: {
         // When a window without a focus widget becomes active again (after
         // a message box, say), Qt focuses its first tab stop; the window is
         // to stay without one until the user picks a button. The button
         // takes the focus-in as usual before it is sent away again.
+        // A press on a button of an inactive window gives that button the
+        // focus before the window is activated: the user has picked it,
+        // and taking the focus away now would release it without a click.
         const auto *focus = static_cast<const QFocusEvent *>(event);
-        if (focus->reason() == Qt::ActiveWindowFocusReason && m_keptUnfocused) {
+        if (focus->reason() == Qt::ActiveWindowFocusReason && m_keptUnfocused && !button->isDown()) {
             static_cast<QObject *>(button)->event(event);
             button->clearFocus();
             return true;
@@ -127,6 +139,8 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
     case QEvent::FocusOut:
     case QEvent::EnabledChange:
         noteFocusLostByDisabling(button, event);
+        if (event->type() == QEvent::EnabledChange && !button->isEnabled() && m_clickedByMouse == button)
+            m_clickedByMouse = nullptr;
         return false;
     default:
         return false;
@@ -189,7 +203,13 @@ void KeyboardPolicy::noteFocusLostByDisabling(QWidget *control, QEvent *event)
     // stepper being disabled refuses to pass it along, so that no
     // neighbour is announced to a screen reader on the way); should Qt
     // have handed it on all the same, it is taken away again here.
-    if (!control->isEnabled() && m_lostFocusByDisabling == control) {
+    // In a window that is not active, Qt hands the focus on without any
+    // focus events; a button clicked there and disabled by its own click
+    // had the focus from the press all the same.
+    const bool clickedInInactiveWindow =
+        m_clickedByMouse && static_cast<QWidget *>(m_clickedByMouse.data()) == control
+        && !m_window->isActiveWindow();
+    if (!control->isEnabled() && (m_lostFocusByDisabling == control || clickedInInactiveWindow)) {
         QWidget *successor = m_window->focusWidget();
         if (successor && successor != control)
             successor->clearFocus();

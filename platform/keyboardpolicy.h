@@ -16,7 +16,9 @@ class QWidget;
 // because it was disabled leaves the window without a focus widget rather
 // than handing the focus on, so a second Enter cannot hit whatever button
 // came next, and the window stays so when it is activated again until the
-// user picks a button. One policy serves each window; the buttons join it.
+// user picks a button. A press on a button of an inactive window picks that
+// button: it keeps the focus through the activation and clicks on release.
+// One policy serves each window; the buttons join it.
 //
 // A window may also give the policy a row of steppers, which are no tab
 // stops and which a click does not focus. F6 moves the focus from the
@@ -72,6 +74,8 @@ private:
     QList<QPointer<QWidget>> m_steppers;
     // The button or stepper that has just given up the focus while disabled.
     QPointer<QWidget> m_lostFocusByDisabling;
+    // The button whose mouse click is running.
+    QPointer<QAbstractButton> m_clickedByMouse;
     // Set while the window was deliberately left without a focus widget,
     // until the user gives one the focus again.
     bool m_keptUnfocused = false;

@@ -168,6 +168,34 @@ void StatusBar::resizeEvent(QResizeEvent *event)
     placePanels();
 }
 
+void StatusBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Only now is the widget tree complete, so window() is the real window,
+    // whose state changes arrive at the window alone.
+    QWidget *target = window();
+    if (target != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = target;
+        target->installEventFilter(this);
+    }
+    showGripUnlessMaximized();
+}
+
+bool StatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange)
+        showGripUnlessMaximized();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StatusBar::showGripUnlessMaximized()
+{
+    const Qt::WindowStates state = window()->windowState();
+    m_grip->setVisible(!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+}
+
 void StatusBar::placePanels()
 {
     for (int i = 0; i < panelCount(); ++i)

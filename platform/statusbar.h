@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ class QSizeGrip;
 // A status line of panels addressed by index from 0. Each panel has a fixed
 // width; the last one reaches to the right end of the bar. Every panel shows
 // its text on one left-aligned line in a lowered frame, cut off at the
-// panel's right edge. A size grip sits at the right end.
+// panel's right edge. A size grip sits at the right end while the window
+// can be resized by it, that is, neither maximised nor full-screen.
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -39,12 +41,16 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placePanels();
+    void showGripUnlessMaximized();
 
     QList<int> m_widths;
     QStringList m_texts;
     QList<QLabel *> m_panels;
     QSizeGrip *m_grip;
+    QPointer<QWidget> m_watchedWindow;
 };

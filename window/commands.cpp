@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include "platform/announcer.h"
+#include "platform/classicpalette.h"
 #include "solver/arithmetic.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
@@ -21,6 +22,7 @@ void showNoRealSolution()
                     QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setPalette(classicPalette());
     box.exec();
 }
 
@@ -79,7 +81,7 @@ void TForm1::BitBtn2Click()
         stepper->setEnabled(true);
     for (UpDown *stepper : {ui->UpDown1, ui->UpDown2, ui->UpDown3})
         stepper->setPosition(1);
-    for (QLineEdit *field : {ui->Edit1, ui->Edit2, ui->Edit3})
+    for (DisplayField *field : {ui->Edit1, ui->Edit2, ui->Edit3})
         field->setText(QStringLiteral("1"));
     for (AutoSizeLabel *label : {ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11})
         label->setText(QStringLiteral("1"));

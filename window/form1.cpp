@@ -5,6 +5,8 @@
 #include "window/coefficientranges.h"
 #include "platform/announcer.h"
 #include "platform/keyboardpolicy.h"
+#include "platform/classicpalette.h"
+#include "platform/screenplacement.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -34,9 +36,14 @@ TForm1::TForm1(QWidget *parent)
     QFont hinted = font();
     hinted.setHintingPreference(QFont::PreferFullHinting);
     setFont(hinted);
-    // Outer frame at its designed place on the screen; the size of the
-    // client area comes from the form description.
-    move(279, 153);
+    // The window's own palette, which its controls inherit in every role:
+    // neither the application palette nor a palette a desktop theme gives
+    // one class of control reaches them.
+    setPalette(classicPalette());
+    // Outer frame at its designed place on the screen, or as near to it as
+    // keeps the whole window on a smaller screen; the size of the client
+    // area comes from the form description.
+    placeOnScreen(this, DesignedPlace);
 
     connect(ui->UpDown1, &UpDown::clicked, this, &TForm1::UpDown1Click);
     connect(ui->UpDown2, &UpDown::clicked, this, &TForm1::UpDown2Click);

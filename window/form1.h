@@ -46,6 +46,10 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+    // Where the window's outer frame opens on a screen large enough to hold
+    // it there.
+    static constexpr QPoint DesignedPlace{279, 153};
     ~TForm1() override;
 
     void UpDown1Click(UpDown::Button button);

@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -79,6 +81,7 @@ private:
 };
 
 const char FatalChildArgument[] = "--raise-fatal-message";
+const char TitleChildArgument[] = "--print-title";
 
 } // namespace
 
@@ -95,8 +98,7 @@ private slots:
     void runReportsAWindowThatCannotBeBuilt();
     void runReturnsZeroWhenTheWindowCloses();
     void localeChangeReloadsTheDecimalMark();
-    void displayAvailable_data();
-    void displayAvailable();
+    void titleComesFromTheProgramFile();
     void fatalMessageExitsWithoutCoreDump();
 };
 
@@ -228,39 +230,19 @@ void TestApplication::localeChangeReloadsTheDecimalMark()
     QCOMPARE(solver::DecimalMark, ',');
 }
 
-void TestApplication::displayAvailable_data()
+void TestApplication::titleComesFromTheProgramFile()
 {
-    QTest::addColumn<QByteArray>("platform");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<bool>("available");
-
-    const QByteArray unset;
-    QTest::newRow("default platform without display") << unset << unset << unset << false;
-    QTest::newRow("default platform with X display") << unset << QByteArray(":0") << unset << true;
-    QTest::newRow("xcb without display") << QByteArray("xcb") << unset << unset << false;
-    QTest::newRow("xcb with an empty display") << QByteArray("xcb") << QByteArray("") << unset << false;
-    QTest::newRow("wayland with its socket") << QByteArray("wayland") << unset << QByteArray("wayland-0") << true;
-    QTest::newRow("wayland without any") << QByteArray("wayland") << unset << unset << false;
-    QTest::newRow("offscreen needs none") << QByteArray("offscreen") << unset << unset << true;
-    QTest::newRow("minimal needs none") << QByteArray("minimal") << unset << unset << true;
-    QTest::newRow("platform with options") << QByteArray("xcb:nomitshm") << QByteArray(":1") << unset << true;
-}
-
-void TestApplication::displayAvailable()
-{
-    QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, display);
-    QFETCH(QByteArray, wayland);
-    QFETCH(bool, available);
-
-    EnvironmentGuard platformGuard("QT_QPA_PLATFORM");
-    EnvironmentGuard displayGuard("DISPLAY");
-    EnvironmentGuard waylandGuard("WAYLAND_DISPLAY");
-    platformGuard.set(platform);
-    displayGuard.set(display);
-    waylandGuard.set(wayland);
-    QCOMPARE(::displayAvailable(), available);
+    // Started through a link of another name, the program keeps the title
+    // of its own file.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("ANDERER.Name"));
+    QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
+    QProcess child;
+    child.start(link, {QString::fromLatin1(TitleChildArgument)});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("tst_application"));
 }
 
 void TestApplication::fatalMessageExitsWithoutCoreDump()
@@ -282,6 +264,10 @@ int main(int argc, char **argv)
         qFatal("could not connect to display");
     }
     Application app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], TitleChildArgument) == 0) {
+        std::printf("%s\n", qPrintable(app.title()));
+        return 0;
+    }
     TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -31,6 +31,7 @@ private slots:
     void longTextIsCutAtThePanelEdge();
     void keepsTheSystemFont();
     void sizeGripSitsAtTheRightEnd();
+    void sizeGripHiddenWhileMaximized();
 
 private:
     struct Fixture {
@@ -195,6 +196,26 @@ void TestStatusBar::sizeGripSitsAtTheRightEnd()
     QVERIFY(grip);
     QCOMPARE(grip->geometry().right(), f.bar->width() - 1);
     QCOMPARE(grip->geometry().bottom(), f.bar->height() - 1);
+}
+
+void TestStatusBar::sizeGripHiddenWhileMaximized()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    auto *grip = f.bar->findChild<QSizeGrip *>();
+    const QRect corner = grip->geometry();
+    auto cornerShown = [&] { return f.bar->grab(corner).toImage(); };
+    const QImage withGrip = cornerShown();
+
+    f.window.showMaximized();
+    QTRY_VERIFY(f.window.windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY(!grip->isVisible());
+    // Nothing but the last panel where the grip was.
+    QVERIFY(cornerShown() != withGrip);
+
+    f.window.showNormal();
+    QTRY_VERIFY(grip->isVisible());
+    QCOMPARE(cornerShown(), withGrip);
 }
 
 QTEST_MAIN(TestStatusBar)

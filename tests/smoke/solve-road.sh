@@ -3,6 +3,10 @@
 # screen places of the window's controls. Needs $window, the program's
 # window id.
 
+# The titles of the program's window and of its message box.
+title="Lösung für quadratische Gleichungen"
+box_title="mit diesen Werten keine weitere Operation möglich"
+
 # Points in the window's client area: the up halves of the steppers for a,
 # b and c, and the middle of "Lösen".
 up_a=(32 94)
