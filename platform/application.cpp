@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
-#include "platform/decimalmark.h"
 #include "platform/formstyle.h"
 #include "platform/pngfile.h"
 
@@ -117,7 +116,7 @@ bool Application::event(QEvent *event)
 {
     // The user's number format may have changed under a running program.
     if (event->type() == QEvent::LocaleChange)
-        loadDecimalMark();
+        emit localeChanged();
     return QApplication::event(event);
 }
 

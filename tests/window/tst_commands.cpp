@@ -2,7 +2,7 @@
 // The steppers, the solve and the repeat command, driven with mouse clicks
 // and keys on the real window.
 
-#include "platform/decimalmark.h"
+#include "solver/environment.h"
 #include "formdriver.h"
 #include "tools/solvertable.h"
 #include "platform/updown.h"
@@ -83,7 +83,7 @@ private:
 
 void CommandsTest::initTestCase()
 {
-    loadDecimalMark(); // the German locale is pinned: a comma
+    solver::LoadDecimalMark(); // the German locale is pinned: a comma
 }
 
 void CommandsTest::init()
