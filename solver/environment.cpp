@@ -23,10 +23,21 @@ void SetUpFloatingPoint()
 {
     std::fesetround(FE_TONEAREST);
 #if defined(_WIN32) && (defined(__x86_64__) || defined(__i386__))
-    // The C runtime's control word: extended precision, rounding to nearest,
-    // every exception masked.
+    // The C runtime's control word: rounding to nearest, every exception
+    // masked.
     unsigned int current = 0;
-    _controlfp_s(&current, _PC_64 | _RC_NEAR | _MCW_EM, _MCW_PC | _MCW_RC | _MCW_EM);
+    _controlfp_s(&current, _RC_NEAR | _MCW_EM, _MCW_RC | _MCW_EM);
+#if defined(__i386__)
+    _controlfp_s(&current, _PC_64, _MCW_PC);
+#else
+    // On x64 the C runtime leaves the x87 precision alone, and Windows
+    // starts x64 processes at 53 bits: the precision bits are set directly.
+    constexpr unsigned short precisionBits = 0x0300; // 11: 64-bit significand
+    unsigned short word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    word |= precisionBits;
+    __asm__ volatile("fldcw %0" : : "m"(word));
+#endif
 #elif defined(__x86_64__) || defined(__i386__)
     fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
         | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;

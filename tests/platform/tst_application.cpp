@@ -247,6 +247,9 @@ void TestApplication::fatalMessageExitsWithoutCoreDump()
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(FatalChildArgument)});
+    // A cross-built test under qemu-user cannot start its own binary.
+    if (!child.waitForStarted() && child.error() == QProcess::FailedToStart)
+        QSKIP("this test program cannot start itself here (run under an emulator?)");
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 2);

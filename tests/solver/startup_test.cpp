@@ -10,51 +10,36 @@
 #include <ostream>
 #include <string>
 
-#if defined(_WIN32)
-#include <float.h>
-#elif defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
-
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// The x87 control word through the platform's own call: the C library's
-// macros on Linux, the C runtime's _controlfp_s on Windows.
-#if defined(_WIN32)
-using ControlWord = unsigned int;
+// The x87 control word itself: precision control in bits 8 and 9,
+// rounding control in bits 10 and 11.
+using ControlWord = unsigned short;
+constexpr ControlWord kPrecisionBits = 0x0300;
+constexpr ControlWord kExtendedPrecision = 0x0300;
+constexpr ControlWord kDoublePrecision = 0x0200;
+constexpr ControlWord kRoundingBits = 0x0C00;
+constexpr ControlWord kRoundToNearest = 0x0000;
+constexpr ControlWord kRoundTowardZero = 0x0C00;
+
 ControlWord controlWord()
 {
-    unsigned int word = 0;
-    _controlfp_s(&word, 0, 0);
+    ControlWord word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
     return word;
 }
 void setControlWord(ControlWord word)
 {
-    unsigned int current = 0;
-    _controlfp_s(&current, word, _MCW_PC | _MCW_RC | _MCW_EM);
+    __asm__ volatile("fldcw %0" : : "m"(word));
 }
-bool isExtendedPrecision(ControlWord word) { return (word & _MCW_PC) == _PC_64; }
-bool roundsToNearest(ControlWord word) { return (word & _MCW_RC) == _RC_NEAR; }
-// Double precision, rounding toward zero.
-ControlWord wrongControlWord(ControlWord word) { return (word & ~(_MCW_PC | _MCW_RC)) | _PC_53 | _RC_CHOP; }
-#else
-using ControlWord = fpu_control_t;
-ControlWord controlWord()
-{
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    return word;
-}
-void setControlWord(ControlWord word) { _FPU_SETCW(word); }
-bool isExtendedPrecision(ControlWord word) { return (word & _FPU_EXTENDED) == _FPU_EXTENDED; }
-bool roundsToNearest(ControlWord word) { return (word & _FPU_RC_ZERO) == _FPU_RC_NEAREST; }
+bool isExtendedPrecision(ControlWord word) { return (word & kPrecisionBits) == kExtendedPrecision; }
+bool roundsToNearest(ControlWord word) { return (word & kRoundingBits) == kRoundToNearest; }
 ControlWord wrongControlWord(ControlWord word)
 {
-    return (word & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_DOUBLE | _FPU_RC_ZERO;
+    return ControlWord((word & ~(kPrecisionBits | kRoundingBits)) | kDoublePrecision | kRoundTowardZero);
 }
-#endif
 
 // Starts each test from a deliberately wrong x87 state (double precision,
 // rounding toward zero) and puts the original control word back afterwards.
