@@ -174,7 +174,7 @@ check-arm64: deps-arm64 native-table
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
 	  -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(ARM64_DIR) -j$(JOBS)
-	ctest --test-dir $(ARM64_DIR) --output-on-failure -j$(JOBS) -E '$(ARM64_TESTS_EXCLUDED)'
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j$(JOBS) --timeout 300 -E '$(ARM64_TESTS_EXCLUDED)'
 	$(call same-table,qemu-aarch64 $(ARM64_DIR)/tools/solver-table)
 	cd $(ARM64_DIR) && cpack -G DEB
 	lintian --fail-on error $(ARM64_DIR)/quadratik_*_arm64.deb

@@ -55,7 +55,8 @@ if(QUADRATIK_EXTENDED_MPFR)
 endif()
 
 if((QUADRATIK_EXTENDED_MPFR OR QUADRATIK_COMPARE_EXTENDED) AND NOT mpfr_found)
-    message(FATAL_ERROR "The solver needs MPFR here (long double has no 64-bit significand, or MPFR was asked for): install libmpfr-dev")
+    # One line that names the package.
+    message(FATAL_ERROR "The extended arithmetic needs MPFR here: install libmpfr-dev")
 endif()
 
 if(QUADRATIK_EXTENDED_MPFR)
