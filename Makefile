@@ -164,10 +164,9 @@ define same-table
 	done
 endef
 
-# Left out under qemu-user: what starts the arm64 program from a script of
-# its own without the emulator (the screen-reader session and the installed
-# menu entry), and valgrind.
-ARM64_TESTS_EXCLUDED := ^tst_accessibilityevents$$|^program_atspi$$|^install|valgrind
+# Left out under qemu-user: the install checks, which start the installed
+# program from its menu entry without the emulator, and valgrind.
+ARM64_TESTS_EXCLUDED := ^install|valgrind
 
 check-arm64: deps-arm64 native-table
 	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
