@@ -16,7 +16,7 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # speech-dispatcher, under a small window manager (openbox).
 PACKAGES := cmake ninja-build g++ make pkg-config \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
-            libgtest-dev libgmock-dev \
+            libgtest-dev libgmock-dev libmpfr-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
@@ -132,3 +132,79 @@ check-valgrind: deps-checks
 	  -DQUADRATIK_VALGRIND_TESTS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(VALGRIND_DIR) -j$(JOBS) --target quadratik
 	ctest --test-dir $(VALGRIND_DIR) -L valgrind --output-on-failure
+
+# The same arithmetic on other processors and systems, each cross-built in a
+# folder of its own and run under emulation. Both compare solver-table's
+# output with the native build's, so they build that one first.
+#   make check-arm64    the whole program for 64-bit ARM Linux, tests under
+#                       qemu-user, and its Debian package
+#   make check-windows  solver, start-up pieces, solver-table and the
+#                       solver's tests for 64-bit Windows, run under Wine
+ARM64_DIR   ?= build-arm64
+WINDOWS_DIR ?= build-windows
+NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
+
+ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
+                  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
+                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
+
+.PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
+
+# Multiarch has to know arm64 before apt can find the :arm64 packages.
+deps-arm64:
+	@if ! dpkg --print-foreign-architectures | grep -qx arm64; then \
+	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64 && apt-get update; \
+	  else echo "Enable arm64 packages with: sudo dpkg --add-architecture arm64"; exit 1; fi; \
+	fi
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(ARM64_PACKAGES)"
+
+deps-windows:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WINDOWS_PACKAGES)"
+
+native-table: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target solver-table
+
+# solver-table's output, plain and with the stored doubles' bits, must be
+# the native table byte for byte: compared by SHA-256, since the table has a
+# million lines. $(1) runs the cross-built program.
+define same-table
+	@for option in "" --bits; do \
+	  native=$$($(NATIVE_TABLE) $$option | sha256sum | cut -d' ' -f1); \
+	  cross=$$($(1) $$option | sha256sum | cut -d' ' -f1); \
+	  if [ "$$native" != "$$cross" ]; then \
+	    echo "solver-table $$option differs from the native table: $$cross, native $$native"; exit 1; \
+	  fi; \
+	  echo "solver-table $$option equals the native table ($$native)"; \
+	done
+endef
+
+# Left out under qemu-user: the install checks, which start the installed
+# program from its menu entry without the emulator, and valgrind.
+ARM64_TESTS_EXCLUDED := ^install|valgrind
+
+check-arm64: deps-arm64 native-table
+	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+	  -DQUADRATIK_BUILD_BENCHMARKS=OFF
+	cmake --build $(ARM64_DIR) -j$(JOBS)
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j$(JOBS) --timeout 300 -E '$(ARM64_TESTS_EXCLUDED)'
+	$(call same-table,qemu-aarch64 $(ARM64_DIR)/tools/solver-table)
+	cd $(ARM64_DIR) && cpack -G DEB
+	lintian --fail-on error $(ARM64_DIR)/quadratik_*_arm64.deb
+
+# Wine runs headless in a prefix of its own inside the build folder: no
+# display, no debug output, no Mono or Gecko installers.
+WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wineprefix \
+            WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+
+check-windows: deps-windows native-table
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_BUILD_BENCHMARKS=OFF \
+	  -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	$(WINE_ENV) wineboot --init
+	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/tools/solver-table.exe)
+	$(WINE_ENV) wineserver --kill

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 #include "platform/commandline.h"
-#include "platform/decimalmark.h"
 #include "platform/displaycheck.h"
-#include "platform/floatingpoint.h"
+#include "solver/environment.h"
 #include "window/form1.h"
 
 #include <QGuiApplication>
@@ -13,8 +12,8 @@
 int main(int argc, char *argv[])
 {
     installFatalMessageHandler();
-    setUpFloatingPoint();
-    loadDecimalMark();
+    solver::SetUpFloatingPoint();
+    solver::LoadDecimalMark();
     const CommandLine commandLine(argc, argv);
     DisplayCheck display(commandLine.platform(), commandLine.display());
     if (!display.problem().isEmpty()) {
@@ -23,6 +22,7 @@ int main(int argc, char *argv[])
     }
     Application application(argc, argv);
     display.release();
+    QObject::connect(&application, &Application::localeChanged, &solver::LoadDecimalMark);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUADRATIK_APP_ID));
     return application.run([] { return new TForm1; });
 }

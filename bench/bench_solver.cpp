@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // FormatFixed against the C library's fixed-point printf on the same values,
 // and the whole table sweep (every triple solved and formatted as the table
-// program does, without printing).
+// program does, without printing) on the extended format the solver was
+// built with: bench_solver and bench_solver_soft give both paths.
 
 #include "solver/arithmetic.h"
 #include "solver/numbertext.h"
@@ -105,6 +106,9 @@ void TableSweep(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 1020100);
 }
-BENCHMARK(TableSweep)->Unit(benchmark::kMillisecond);
+// Named after the extended format the solver was built with.
+BENCHMARK(TableSweep)
+    ->Name(QUADRATIK_EXTENDED_MPFR ? "TableSweep/MPFR" : "TableSweep/long_double")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "platform/application.h"
 
 #include "platform/classicpalette.h"
-#include "platform/decimalmark.h"
 #include "platform/formstyle.h"
 #include "platform/pngfile.h"
 
@@ -124,7 +123,7 @@ bool Application::event(QEvent *event)
 {
     // The user's number format may have changed under a running program.
     if (event->type() == QEvent::LocaleChange)
-        loadDecimalMark();
+        emit localeChanged();
     return QApplication::event(event);
 }
 

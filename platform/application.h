@@ -26,6 +26,10 @@ public:
     // and exit code 1.
     int run(const std::function<QWidget *()> &createMainWindow);
 
+signals:
+    // The system's locale settings changed while the program runs.
+    void localeChanged();
+
 protected:
     bool event(QEvent *event) override;
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "solver/arithmetic.h"
 
-#include <cmath>
+#include "solver/extended.h"
+
 #include <limits>
 
 // The results are defined by a sequence of roundings to a 64-bit significand
-// followed by roundings to double; a long double of any other width would
-// give different digits on screen.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the solver needs long double to be the 80-bit extended format "
-              "(64-bit significand), as g++ provides on x86");
+// (solver/extended.h) followed by roundings to double.
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559,
               "the solver needs double to be IEEE 754 binary64");
 
@@ -29,18 +26,18 @@ double x2 = 0.0;
 
 namespace {
 
-using Extended = long double;
-
 // Rounding to double is a store into one of the variables; keeping the
 // narrowing in one place makes each store visible in the code below.
-double store(Extended value)
+double store(const Extended &value)
 {
-    return static_cast<double>(value);
+    return Narrow(value);
 }
 
-void roots(Extended half)
+const Extended Two(2.0);
+
+void roots(const Extended &half)
 {
-    root = store(std::sqrt(Extended(disc)));
+    root = store(SquareRoot(Extended(disc)));
     const Extended negatedHalf = -half;
     x1 = store(negatedHalf + Extended(root));
     x2 = store(negatedHalf - Extended(root));
@@ -56,7 +53,7 @@ void Normalize()
 
 double RoundedDiscriminant(double pValue, double qValue)
 {
-    const Extended half = Extended(pValue) / 2.0L;
+    const Extended half = Extended(pValue) / Two;
     const Extended square = half * half;
     return store(square - Extended(qValue));
 }
@@ -79,18 +76,18 @@ void DiscriminantPQ()
 
 void DiscriminantInt()
 {
-    const Extended half = Extended(pInt) / 2.0L;
+    const Extended half = Extended(pInt) / Two;
     disc = store(half * half - Extended(qInt));
 }
 
 void RootsPQ()
 {
-    roots(Extended(p) / 2.0L);
+    roots(Extended(p) / Two);
 }
 
 void RootsInt()
 {
-    roots(Extended(pInt) / 2.0L);
+    roots(Extended(pInt) / Two);
 }
 
 bool DiscriminantNonNegative()

@@ -8,11 +8,12 @@
 //
 // The state is module-level and lives for the whole run; every value is
 // written before it is read within one user action. All intermediates are
-// carried in the 80-bit extended format and rounded to double exactly when
-// they are stored into one of these variables, so results are reproducible
-// to the last bit. The x87 unit must be in extended precision with rounding
-// to nearest, which is the x86-64 start-up state and what the program's
-// start-up sets again.
+// carried in the extended format of solver/extended.h (64-bit significand)
+// and rounded to double exactly when they are stored into one of these
+// variables, so results are the same to the last bit on every processor.
+// Where that format is the x87 unit's, the unit must be in extended
+// precision with rounding to nearest, which is the x86-64 start-up state and
+// what SetUpFloatingPoint (solver/environment.h) sets again.
 namespace solver {
 
 extern std::int32_t a;

@@ -5,6 +5,7 @@
 #include "solver/numbertext.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace solvertable {
 
@@ -19,6 +20,7 @@ Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
         solver::pInt = b;
         solver::qInt = c;
         solver::DiscriminantInt();
+        row.stored.disc = solver::disc;
     } else {
         solver::a = a;
         solver::b = b;
@@ -27,6 +29,9 @@ Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
         row.p = solver::FormatFixed(solver::p, solver::FixedP2D4);
         row.q = solver::FormatFixed(solver::q, solver::FixedP2D4);
         solver::DiscriminantPQ();
+        row.stored.p = solver::p;
+        row.stored.q = solver::q;
+        row.stored.disc = solver::disc;
     }
     row.nonNegative = solver::DiscriminantNonNegative();
     if (!row.nonNegative)
@@ -38,6 +43,9 @@ Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
     row.root = solver::FormatFixed(solver::root, solver::FixedP4D2);
     row.x1 = solver::FormatFixed(solver::x1, solver::FixedP4D2);
     row.x2 = solver::FormatFixed(solver::x2, solver::FixedP4D2);
+    row.stored.root = solver::root;
+    row.stored.x1 = solver::x1;
+    row.stored.x2 = solver::x2;
     return row;
 }
 
@@ -58,6 +66,37 @@ void AppendLine(const Row &row, std::string &out)
         out += '\t';
         out += *text;
     }
+    out += '\n';
+}
+
+namespace {
+
+void appendBits(double value, bool written, std::string &out)
+{
+    out += '\t';
+    if (!written)
+        return;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char hex[16];
+    const auto end = std::to_chars(hex, hex + sizeof hex, bits, 16).ptr;
+    out.append(std::size_t(hex + sizeof hex - end), '0');
+    out.append(hex, end);
+}
+
+} // namespace
+
+void AppendLineWithBits(const Row &row, std::string &out)
+{
+    AppendLine(row, out);
+    out.pop_back(); // the newline
+    const bool pq = row.a != 1;
+    appendBits(row.stored.p, pq, out);
+    appendBits(row.stored.q, pq, out);
+    appendBits(row.stored.disc, true, out);
+    appendBits(row.stored.root, row.nonNegative, out);
+    appendBits(row.stored.x1, row.nonNegative, out);
+    appendBits(row.stored.x2, row.nonNegative, out);
     out += '\n';
 }
 

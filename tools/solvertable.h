@@ -11,6 +11,19 @@
 // definition of a table line.
 namespace solvertable {
 
+// The doubles one solve stored, bit for bit: what the texts are made from.
+// The integer path (a = 1) stores no p and q; a negative discriminant no
+// root, x1 and x2. Those fields stay 0 and are not written out.
+struct Stored
+{
+    double p = 0.0;
+    double q = 0.0;
+    double disc = 0.0;
+    double root = 0.0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+};
+
 // One line of the table. root, x1 and x2 are empty for a negative
 // discriminant; p and q are empty for a = 1, which takes the integer path.
 struct Row
@@ -24,6 +37,7 @@ struct Row
     std::string x2;
     std::string p;
     std::string q;
+    Stored stored;
 };
 
 // Runs the solver operations the solve command runs for a, b and c (the
@@ -37,6 +51,11 @@ const char *SignWord(bool nonNegative);
 // Appends a, b, c, the sign word, root, x1, x2, p and q separated by tabs,
 // and a newline.
 void AppendLine(const Row &row, std::string &out);
+
+// Appends the line of AppendLine with the stored doubles after the texts:
+// p, q, disc, root, x1 and x2 as 16 hexadecimal digits of their bit
+// patterns, each after a tab, left empty where the solve stored nothing.
+void AppendLineWithBits(const Row &row, std::string &out);
 
 // Calls f(a, b, c) for every triple of the window's ranges: a outermost,
 // then b, then c, each ascending.

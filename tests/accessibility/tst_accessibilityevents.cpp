@@ -9,7 +9,7 @@
 #include "accessibilityspy.h"
 #include "platform/announcer.h"
 #include "platform/autosizelabel.h"
-#include "platform/decimalmark.h"
+#include "solver/environment.h"
 #include "window/form1.h"
 #include "platform/statusbar.h"
 #include "platform/updown.h"
@@ -42,7 +42,7 @@ private slots:
 
 void AccessibilityEventsTest::initTestCase()
 {
-    loadDecimalMark(); // the German locale is pinned: a comma
+    solver::LoadDecimalMark(); // the German locale is pinned: a comma
     // The bridge switches accessibility on once it has reached the bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }

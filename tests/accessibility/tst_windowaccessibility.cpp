@@ -4,7 +4,7 @@
 // alone, the message box of a negative discriminant read and closed.
 
 #include "accessiblepress.h"
-#include "platform/decimalmark.h"
+#include "solver/environment.h"
 #include "window/form1.h"
 #include "platform/picture.h"
 #include "platform/statusbar.h"
@@ -114,7 +114,7 @@ private:
 
 void WindowAccessibilityTest::initTestCase()
 {
-    loadDecimalMark(); // the German locale is pinned: a comma
+    solver::LoadDecimalMark(); // the German locale is pinned: a comma
 }
 
 void WindowAccessibilityTest::init()

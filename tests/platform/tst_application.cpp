@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
-#include "solver/numbertext.h"
-
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -97,7 +95,7 @@ private slots:
     void exceptionInAHandlerShowsTheBoxAndLoopGoesOn();
     void runReportsAWindowThatCannotBeBuilt();
     void runReturnsZeroWhenTheWindowCloses();
-    void localeChangeReloadsTheDecimalMark();
+    void localeChangeIsAnnounced();
     void titleComesFromTheProgramFile();
     void fatalMessageExitsWithoutCoreDump();
 };
@@ -217,17 +215,18 @@ void TestApplication::runReturnsZeroWhenTheWindowCloses()
     QVERIFY(shown.isNull());
 }
 
-void TestApplication::localeChangeReloadsTheDecimalMark()
+void TestApplication::localeChangeIsAnnounced()
 {
-    EnvironmentGuard locale("LC_ALL");
-    locale.set("en_US.UTF-8");
+    auto *app = qobject_cast<Application *>(qApp);
+    QSignalSpy announced(app, &Application::localeChanged);
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(solver::DecimalMark, '.');
+    QCoreApplication::sendEvent(app, &change);
+    QCOMPARE(announced.count(), 1);
 
-    locale.set("de_DE.UTF-8");
-    QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(solver::DecimalMark, ',');
+    // Other events of the application object are no locale change.
+    QEvent other(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(app, &other);
+    QCOMPARE(announced.count(), 1);
 }
 
 void TestApplication::titleComesFromTheProgramFile()
@@ -249,6 +248,9 @@ void TestApplication::fatalMessageExitsWithoutCoreDump()
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(FatalChildArgument)});
+    // A cross-built test under qemu-user cannot start its own binary.
+    if (!child.waitForStarted() && child.error() == QProcess::FailedToStart)
+        QSKIP("this test program cannot start itself here (run under an emulator?)");
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 2);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/decimalmark.h"
-#include "platform/floatingpoint.h"
+#include "solver/environment.h"
 #include "solver/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,36 @@
 #include <ostream>
 #include <string>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
-
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
+
+// The x87 control word itself: precision control in bits 8 and 9,
+// rounding control in bits 10 and 11.
+using ControlWord = unsigned short;
+constexpr ControlWord kPrecisionBits = 0x0300;
+constexpr ControlWord kExtendedPrecision = 0x0300;
+constexpr ControlWord kDoublePrecision = 0x0200;
+constexpr ControlWord kRoundingBits = 0x0C00;
+constexpr ControlWord kRoundToNearest = 0x0000;
+constexpr ControlWord kRoundTowardZero = 0x0C00;
+
+ControlWord controlWord()
+{
+    ControlWord word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+void setControlWord(ControlWord word)
+{
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+bool isExtendedPrecision(ControlWord word) { return (word & kPrecisionBits) == kExtendedPrecision; }
+bool roundsToNearest(ControlWord word) { return (word & kRoundingBits) == kRoundToNearest; }
+ControlWord wrongControlWord(ControlWord word)
+{
+    return ControlWord((word & ~(kPrecisionBits | kRoundingBits)) | kDoublePrecision | kRoundTowardZero);
+}
 
 // Starts each test from a deliberately wrong x87 state (double precision,
 // rounding toward zero) and puts the original control word back afterwards.
@@ -26,36 +48,28 @@ class FloatingPointSetUp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _FPU_GETCW(saved);
-        fpu_control_t wrong = (saved & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_DOUBLE | _FPU_RC_ZERO;
-        _FPU_SETCW(wrong);
+        saved = controlWord();
+        setControlWord(wrongControlWord(saved));
         savedRounding = std::fegetround();
         std::fesetround(FE_UPWARD);
     }
     void TearDown() override
     {
-        _FPU_SETCW(saved);
+        setControlWord(saved);
         std::fesetround(savedRounding);
     }
 
-    static fpu_control_t controlWord()
-    {
-        fpu_control_t word;
-        _FPU_GETCW(word);
-        return word;
-    }
-
 private:
-    fpu_control_t saved = 0;
+    ControlWord saved = 0;
     int savedRounding = FE_TONEAREST;
 };
 
 TEST_F(FloatingPointSetUp, SelectsExtendedPrecisionAndRoundingToNearest)
 {
-    ASSERT_NE(controlWord() & _FPU_EXTENDED, _FPU_EXTENDED) << "the fixture did not change the precision";
-    setUpFloatingPoint();
-    EXPECT_EQ(controlWord() & _FPU_EXTENDED, _FPU_EXTENDED);
-    EXPECT_EQ(controlWord() & _FPU_RC_ZERO, _FPU_RC_NEAREST);
+    ASSERT_FALSE(isExtendedPrecision(controlWord())) << "the fixture did not change the precision";
+    solver::SetUpFloatingPoint();
+    EXPECT_TRUE(isExtendedPrecision(controlWord()));
+    EXPECT_TRUE(roundsToNearest(controlWord()));
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
@@ -64,7 +78,7 @@ TEST_F(FloatingPointSetUp, SelectsExtendedPrecisionAndRoundingToNearest)
 // is a tie that rounding to nearest sends to the even neighbour 1.
 TEST_F(FloatingPointSetUp, ExtendedArithmeticBehavesAsTheSolverExpects)
 {
-    setUpFloatingPoint();
+    solver::SetUpFloatingPoint();
     volatile long double one = 1.0L;
     volatile long double tiny = 0x1p-63L;
     EXPECT_NE(one + tiny, one);
@@ -76,15 +90,42 @@ TEST_F(FloatingPointSetUp, ExtendedArithmeticBehavesAsTheSolverExpects)
 
 #endif
 
+// Restores the decimal mark after a test that loads it.
+class MarkKept : public ::testing::Test
+{
+protected:
+    void SetUp() override { savedMark = solver::DecimalMark; }
+    void TearDown() override { solver::DecimalMark = savedMark; }
+
+private:
+    char savedMark = '.';
+};
+
+#if defined(_WIN32)
+
+// Windows reads the user's default locale, which the test cannot switch;
+// the run names the mark it expects (under Wine the locale follows LANG).
+TEST_F(MarkKept, IsTheUsersDecimalSymbol)
+{
+    const char *expected = std::getenv("QUADRATIK_EXPECTED_DECIMAL_MARK");
+    if (!expected || std::string(expected).size() != 1)
+        GTEST_SKIP() << "QUADRATIK_EXPECTED_DECIMAL_MARK names no mark";
+    EXPECT_EQ(solver::DecimalMarkFromLocale(), expected[0]);
+    solver::LoadDecimalMark();
+    EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), std::string("2") + expected[0] + "50");
+}
+
+#else
+
 // Pins LC_ALL for one test and restores the environment afterwards.
-class LocalePinned : public ::testing::Test
+class LocalePinned : public MarkKept
 {
 protected:
     void SetUp() override
     {
+        MarkKept::SetUp();
         if (const char *value = std::getenv("LC_ALL"))
             saved = value;
-        savedMark = solver::DecimalMark;
     }
     void TearDown() override
     {
@@ -92,18 +133,17 @@ protected:
             setenv("LC_ALL", saved->c_str(), 1);
         else
             unsetenv("LC_ALL");
-        solver::DecimalMark = savedMark;
+        MarkKept::TearDown();
     }
 
     static char markFor(const char *locale)
     {
         setenv("LC_ALL", locale, 1);
-        return decimalMarkFromLocale();
+        return solver::DecimalMarkFromLocale();
     }
 
 private:
     std::optional<std::string> saved;
-    char savedMark = '.';
 };
 
 struct LocaleRow
@@ -135,11 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LocalePinned, LoadDecimalMarkChangesTheNumberTexts)
 {
     setenv("LC_ALL", "de_DE.UTF-8", 1);
-    loadDecimalMark();
+    solver::LoadDecimalMark();
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "2,50");
     setenv("LC_ALL", "C", 1);
-    loadDecimalMark();
+    solver::LoadDecimalMark();
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "2.50");
 }
+
+#endif
 
 } // namespace

@@ -4,7 +4,7 @@
 // between the buttons and the steppers, Up and Down to step, Left and Right
 // between them, Tab, Shift+Tab and Esc back to the buttons).
 
-#include "platform/decimalmark.h"
+#include "solver/environment.h"
 #include "formdriver.h"
 #include "tools/solvertable.h"
 #include "platform/updown.h"
@@ -105,7 +105,7 @@ private:
 
 void CommandsTest::initTestCase()
 {
-    loadDecimalMark(); // the German locale is pinned: a comma
+    solver::LoadDecimalMark(); // the German locale is pinned: a comma
 }
 
 void CommandsTest::init()

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: MIT
+# Chooses, once per build, how the solver carries its extended intermediates
+# (solver/extended.h): the target's own long double where it has a 64-bit
+# significand (x87 80-bit: x86 with GCC, Clang or MinGW), otherwise MPFR at
+# 64 bits. Sets
+#   QUADRATIK_EXTENDED_MPFR       ON when the solver uses MPFR
+#   QUADRATIK_COMPARE_EXTENDED    ON when a second, MPFR-based solver is built
+#                                 beside the hardware one, for the tests that
+#                                 compare the two
+# and the imported target MPFR::MPFR when MPFR is found.
+include(CheckCXXSourceCompiles)
+
+option(QUADRATIK_SOFT_EXTENDED
+       "Use MPFR for the extended intermediates even where long double has a 64-bit significand" OFF)
+
+check_cxx_source_compiles([=[
+#include <limits>
+static_assert(std::numeric_limits<long double>::radix == 2
+              && std::numeric_limits<long double>::digits == 64,
+              "no 64-bit significand");
+int main() { return 0; }
+]=] QUADRATIK_LONG_DOUBLE_HAS_64_BIT_SIGNIFICAND)
+
+find_path(MPFR_INCLUDE_DIR mpfr.h)
+find_library(MPFR_LIBRARY mpfr)
+find_library(GMP_LIBRARY gmp)
+if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND GMP_LIBRARY)
+    add_library(MPFR::MPFR UNKNOWN IMPORTED GLOBAL)
+    set_target_properties(MPFR::MPFR PROPERTIES
+        IMPORTED_LOCATION "${MPFR_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}"
+        INTERFACE_LINK_LIBRARIES "${GMP_LIBRARY}")
+    set(mpfr_found ON)
+else()
+    set(mpfr_found OFF)
+endif()
+
+if(QUADRATIK_SOFT_EXTENDED OR NOT QUADRATIK_LONG_DOUBLE_HAS_64_BIT_SIGNIFICAND)
+    set(QUADRATIK_EXTENDED_MPFR ON)
+else()
+    set(QUADRATIK_EXTENDED_MPFR OFF)
+endif()
+
+# Where the hardware path is taken on the build machine itself, the tests
+# compare it with the MPFR path; a cross build runs only its own path.
+if(NOT QUADRATIK_EXTENDED_MPFR AND BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
+    set(compare_default ON)
+else()
+    set(compare_default OFF)
+endif()
+option(QUADRATIK_COMPARE_EXTENDED
+       "Build an MPFR solver beside the long double one and test that they agree" ${compare_default})
+if(QUADRATIK_EXTENDED_MPFR)
+    set(QUADRATIK_COMPARE_EXTENDED OFF)
+endif()
+
+if((QUADRATIK_EXTENDED_MPFR OR QUADRATIK_COMPARE_EXTENDED) AND NOT mpfr_found)
+    # One line that names the package.
+    message(FATAL_ERROR "The extended arithmetic needs MPFR here: install libmpfr-dev")
+endif()
+
+if(QUADRATIK_EXTENDED_MPFR)
+    message(STATUS "Extended arithmetic: MPFR at 64 bits")
+else()
+    message(STATUS "Extended arithmetic: long double (x87 extended)")
+endif()
