@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/announcer.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-// The interface is made while the widget is being built, before any name
-// could mark it, so the factory knows the announcer by its class alone.
-QAccessibleInterface *announcerAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(Announcer::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-}
-
-} // namespace
+#include "platform/accessiblefactory.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    // Once per process, before any interface of an announcer can be asked for.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcerAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // Read out as a notification whenever it is shown again.
+    installAccessibleFactory<Announcer, AccessibleWithRole<QAccessible::Notification>>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

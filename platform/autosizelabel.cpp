@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/autosizelabel.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/displayaccessible.h"
 
 #include <QEvent>
@@ -33,26 +34,12 @@ public:
     }
 };
 
-QAccessibleInterface *labelAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(AutoSizeLabel::staticMetaObject.className()))
-        return nullptr;
-    if (auto *label = qobject_cast<AutoSizeLabel *>(object))
-        return new LabelAccessible(label);
-    return nullptr;
-}
-
 } // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget *parent)
     : QLabel(parent)
 {
-    // Once per process, before any interface of a label can be asked for.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(labelAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<AutoSizeLabel, LabelAccessible>();
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/statusbar.h"
 
-#include <QAccessibleWidget>
+#include "platform/accessiblefactory.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -56,27 +57,15 @@ QFont systemStatusFont()
     return font;
 }
 
-// Reported as a status bar, the role by which a screen reader finds the
-// bar when asked to read it out; its panels are its children.
-QAccessibleInterface *statusBarAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(StatusBar::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
-}
-
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QWidget(parent)
     , m_grip(new QSizeGrip(this))
 {
-    // Once per process, before any interface of a bar can be asked for.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(statusBarAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // Reported as a status bar, the role by which a screen reader finds the
+    // bar when asked to read it out; its panels are its children.
+    installAccessibleFactory<StatusBar, AccessibleWithRole<QAccessible::StatusBar>>();
     setFont(systemStatusFont());
     setFocusPolicy(Qt::NoFocus);
     resize(sizeHint());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/updown.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/keyboardpolicy.h"
 
 #include <QAccessible>
@@ -109,15 +110,6 @@ private:
     UpDown *upDown() const { return static_cast<UpDown *>(widget()); }
 };
 
-QAccessibleInterface *upDownAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(UpDown::staticMetaObject.className()))
-        return nullptr;
-    if (auto *upDown = qobject_cast<UpDown *>(object))
-        return new UpDownAccessible(upDown);
-    return nullptr;
-}
-
 // Tells assistive technology the stepper's new position; it goes out
 // whenever the position moves, whether by a click or from code.
 void announceValue(UpDown *upDown)
@@ -133,12 +125,7 @@ UpDown::UpDown(QWidget *parent)
     , m_up(makeHalf(this, Qt::UpArrow, "up"))
     , m_down(makeHalf(this, Qt::DownArrow, "down"))
 {
-    // Once per process, before any interface of a stepper can be asked for.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(upDownAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<UpDown, UpDownAccessible>();
     setFocusPolicy(Qt::NoFocus);
     // The step happens on the press, as a stepper's arrow reacts at once.
     // An auto-repeating button emits pressed() again for every repeat, so
