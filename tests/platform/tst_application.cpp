@@ -239,6 +239,8 @@ void TestApplication::titleComesFromTheProgramFile()
     QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
     QProcess child;
     child.start(link, {QString::fromLatin1(TitleChildArgument)});
+    if (!child.waitForStarted() && child.error() == QProcess::FailedToStart)
+        QSKIP("this test program cannot start itself here (run under an emulator?)");
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("tst_application"));
