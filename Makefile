@@ -77,11 +77,19 @@ SANITIZER_ENV := \
 
 .PHONY: check-asan check-fuzz fuzz-long check-valgrind
 
+# Left out under the sanitizers: the real-X clicks on an inactive window
+# and the Orca run, which depend on how fast the program answers X and the
+# accessibility bus and do not hold up reliably at the sanitizers' speed
+# (seen: the Orca run's key events time out on the bus, and Qt's AT-SPI
+# bridge keeps the ones it could not deliver). The same code paths run under
+# the sanitizers in the smoke and AT-SPI tests; these two run in `make test`.
+ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca$$
+
 check-asan: deps-checks
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) -E '$(ASAN_TESTS_EXCLUDED)'
 
 FUZZ_TARGETS := fuzz_parseint fuzz_formatfixed
 
