@@ -12,7 +12,7 @@ program=$1
 here=$(dirname "$0")
 . "$here/atspi-session.sh"
 
-for tool in orca speech-dispatcher openbox xdotool xprop unshare; do
+for tool in orca speech-dispatcher openbox xdotool unshare; do
     command -v "$tool" >/dev/null || { echo "FAIL $tool is missing: make deps installs it" >&2; exit 1; }
 done
 
@@ -41,10 +41,11 @@ fail() {
 
 # The window manager gives the program's window the keyboard focus, as a
 # desktop would; without one no window is ever active.
-openbox --sm-disable >"$orca_dir/openbox.log" 2>&1 &
+# openbox runs its start-up command once it manages windows; a window mapped
+# earlier, while it only owns the screen, can stay unmapped.
+openbox --sm-disable --startup "touch $orca_dir/wm-ready" >"$orca_dir/openbox.log" 2>&1 &
 session_clients+=("$!")
-has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 has_window_manager || fail "openbox did not come up"
+wait_for 20 test -e "$orca_dir/wm-ready" || fail "openbox did not come up"
 
 # speech-dispatcher with a configuration of its own: the dummy module and
 # every message in the log. The dummy module loads only with libao as the

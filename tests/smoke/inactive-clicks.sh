@@ -16,21 +16,25 @@ here=$(dirname "$0")
 export LC_ALL=de_DE.UTF-8
 
 if [ "$with_wm" = --window-manager ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
+    # openbox runs its start-up command once it manages windows; a window
+    # mapped earlier, while it only owns the screen, can stay unmapped.
+    openbox --sm-disable --startup "touch $xvfb_dir/wm-ready" >/dev/null 2>&1 &
     wm_pid=$!
     trap 'kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
-    timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done'
+    timeout 20 bash -c "until [ -e $xvfb_dir/wm-ready ]; do sleep 0.1; done"
 fi
 
 
 # Another program's window to switch to.
 xev -geometry 200x100+900+700 -name elsewhere >/dev/null 2>&1 &
 other_pid=$!
-other=$(timeout 20 xdotool search --sync --onlyvisible --name "^elsewhere\$" | head -n1)
+other=$(timeout 20 xdotool search --sync --onlyvisible --name "^elsewhere\$" | head -n1) \
+    || { echo "the other program's window did not appear"; exit 1; }
 
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) \
+    || { echo "the program's window did not appear"; exit 1; }
 finish() {
     kill "$pid" "$other_pid" 2>/dev/null || true
 }
