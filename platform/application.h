@@ -41,6 +41,6 @@ private:
 };
 
 // Makes a fatal Qt message (such as a platform plugin that cannot be
-// loaded) end the process with a short note on stderr and exit code 2, instead of an
-// abort with a core dump. Call it first thing in main().
+// loaded) end the process with a short note on stderr and exit code 2,
+// instead of an abort with a core dump. Call it first thing in main().
 void installFatalMessageHandler();

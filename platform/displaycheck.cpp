@@ -13,21 +13,16 @@
 
 namespace {
 
-QByteArray environment(const char *name)
-{
-    return qgetenv(name);
-}
-
 // The platforms the toolkit will try, in order, without their options.
 QList<QByteArray> candidatePlatforms(const QByteArray &platformOption)
 {
     QByteArray chosen = platformOption;
     if (chosen.isEmpty())
-        chosen = environment("QT_QPA_PLATFORM");
+        chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty()) {
-        const QByteArray session = environment("XDG_SESSION_TYPE");
-        const QByteArray desktop = environment("XDG_CURRENT_DESKTOP").toLower()
-            + environment("XDG_SESSION_DESKTOP").toLower();
+        const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+        const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower()
+            + qgetenv("XDG_SESSION_DESKTOP").toLower();
         // On GNOME the toolkit stays with X11 even in a Wayland session.
         chosen = session == "wayland" && !desktop.contains("gnome") ? "wayland" : "xcb";
     }
@@ -42,12 +37,12 @@ QList<QByteArray> candidatePlatforms(const QByteArray &platformOption)
 
 QString waylandProblem()
 {
-    QByteArray name = environment("WAYLAND_DISPLAY");
+    QByteArray name = qgetenv("WAYLAND_DISPLAY");
     if (name.isEmpty())
         name = "wayland-0";
     QByteArray path = name;
     if (!QDir::isAbsolutePath(QString::fromLocal8Bit(name))) {
-        const QByteArray runtime = environment("XDG_RUNTIME_DIR");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
             return QStringLiteral("keine Wayland-Anzeige gefunden (XDG_RUNTIME_DIR ist nicht gesetzt).");
         path = runtime + '/' + name;
@@ -96,7 +91,7 @@ void DisplayCheck::release()
 
 QString DisplayCheck::x11Problem(const QByteArray &displayOption)
 {
-    const QByteArray display = displayOption.isEmpty() ? environment("DISPLAY") : displayOption;
+    const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption;
     if (display.isEmpty())
         return QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).");
     // Connecting is the one sure test: the server may be gone, or refuse us.

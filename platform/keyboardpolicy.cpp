@@ -11,11 +11,16 @@
 
 namespace {
 
-bool isEnterKey(const QKeyEvent *event)
+// The key without Shift, Ctrl, Alt or Meta; the keypad's keys count.
+bool isPlainKey(const QKeyEvent *event, Qt::Key key)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && modifiers == Qt::NoModifier;
+    return event->key() == key && modifiers == Qt::NoModifier;
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return isPlainKey(event, Qt::Key_Return) || isPlainKey(event, Qt::Key_Enter);
 }
 
 bool canBeClicked(const QWidget *button)
@@ -23,10 +28,11 @@ bool canBeClicked(const QWidget *button)
     return button->isEnabled() && button->isVisible();
 }
 
-bool isPlainKey(const QKeyEvent *event, Qt::Key key)
+// A button the keyboard focus can move to now.
+bool isButtonTabStop(const QWidget *widget)
 {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return event->key() == key && modifiers == Qt::NoModifier;
+    return qobject_cast<const QAbstractButton *>(widget) && canBeClicked(widget)
+        && (widget->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace
@@ -94,19 +100,13 @@ bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            switch (key->key()) {
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                moveFocusAmongSiblings(button, true);
-                return true;
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                moveFocusAmongSiblings(button, false);
-                return true;
-            default:
-                break;
-            }
+        if (isPlainKey(key, Qt::Key_Right) || isPlainKey(key, Qt::Key_Down)) {
+            moveFocusAmongSiblings(button, true);
+            return true;
+        }
+        if (isPlainKey(key, Qt::Key_Left) || isPlainKey(key, Qt::Key_Up)) {
+            moveFocusAmongSiblings(button, false);
+            return true;
         }
         return clickByMnemonic(button, key);
     }
@@ -235,15 +235,13 @@ bool KeyboardPolicy::switchBetweenButtonsAndSteppers()
 
 void KeyboardPolicy::focusButtons()
 {
-    QAbstractButton *target = m_defaultButton;
-    if (!target || !canBeClicked(target) || !(target->focusPolicy() & Qt::TabFocus)) {
+    QWidget *target = m_defaultButton;
+    if (!target || !isButtonTabStop(target)) {
         // The first enabled button in tab order.
         target = nullptr;
         for (QWidget *w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain()) {
-            auto *button = qobject_cast<QAbstractButton *>(w);
-            if (button && button->window() == m_window && canBeClicked(button)
-                && (button->focusPolicy() & Qt::TabFocus)) {
-                target = button;
+            if (w->window() == m_window && isButtonTabStop(w)) {
+                target = w;
                 break;
             }
         }
@@ -292,8 +290,7 @@ void KeyboardPolicy::moveFocusAmongSiblings(QAbstractButton *button, bool forwar
     // Follow the tab order, but stay within this button's own group.
     for (QWidget *w = forward ? button->nextInFocusChain() : button->previousInFocusChain();
          w && w != button; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w->parentWidget() == group && qobject_cast<QAbstractButton *>(w) && canBeClicked(w)
-            && (w->focusPolicy() & Qt::TabFocus)) {
+        if (w->parentWidget() == group && isButtonTabStop(w)) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

@@ -182,13 +182,18 @@ void UpDown::keyPressEvent(QKeyEvent *event)
 void UpDown::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    m_up->update();
-    m_down->update();
+    updateFocusFrame();
 }
 
 void UpDown::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    updateFocusFrame();
+}
+
+void UpDown::updateFocusFrame()
+{
+    // Each half draws its share of the frame.
     m_up->update();
     m_down->update();
 }

@@ -51,6 +51,7 @@ protected:
 
 private:
     void step(Button button);
+    void updateFocusFrame();
 
     QToolButton *m_up;
     QToolButton *m_down;

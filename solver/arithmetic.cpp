@@ -30,7 +30,7 @@ namespace {
 // narrowing in one place makes each store visible in the code below.
 double store(const Extended &value)
 {
-    return Narrow(value);
+    return static_cast<double>(value);
 }
 
 const Extended Two(2.0);

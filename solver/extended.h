@@ -13,8 +13,8 @@
 //   extended precision with rounding to nearest (SetUpFloatingPoint).
 // - 1: SoftExtended, MPFR at a fixed precision of 64 bits, for every other
 //   target; it does not depend on the floating-point unit's state.
-// Code written on Extended, Narrow and SquareRoot gives the same bits with
-// either.
+// Code written on Extended, SquareRoot and static_cast<double> gives the
+// same bits with either.
 
 #if !defined(QUADRATIK_EXTENDED_MPFR)
 #error "QUADRATIK_EXTENDED_MPFR is set by the build: link the solver library"
@@ -38,11 +38,5 @@ inline long double SquareRoot(long double value)
     return std::sqrt(value);
 }
 #endif
-
-// Rounding to double is a store into one of the solver's variables.
-inline double Narrow(const Extended &value)
-{
-    return static_cast<double>(value);
-}
 
 } // namespace solver

@@ -18,7 +18,7 @@ namespace solver {
 class SoftExtended
 {
 public:
-    static constexpr mpfr_prec_t kPrecision = 64;
+    static constexpr mpfr_prec_t Precision = 64;
 
     // +0.
     SoftExtended() { init(); }
@@ -89,11 +89,11 @@ public:
 private:
     void init()
     {
-        mpfr_custom_init(m_limbs, kPrecision);
-        mpfr_custom_init_set(m_value, MPFR_ZERO_KIND, 0, kPrecision, m_limbs);
+        mpfr_custom_init(m_limbs, Precision);
+        mpfr_custom_init_set(m_value, MPFR_ZERO_KIND, 0, Precision, m_limbs);
     }
 
-    mp_limb_t m_limbs[(kPrecision - 1) / GMP_NUMB_BITS + 1];
+    mp_limb_t m_limbs[(Precision - 1) / GMP_NUMB_BITS + 1];
     mpfr_t m_value;
 };
 

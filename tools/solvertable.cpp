@@ -20,7 +20,6 @@ Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
         solver::pInt = b;
         solver::qInt = c;
         solver::DiscriminantInt();
-        row.stored.disc = solver::disc;
     } else {
         solver::a = a;
         solver::b = b;
@@ -31,8 +30,8 @@ Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
         solver::DiscriminantPQ();
         row.stored.p = solver::p;
         row.stored.q = solver::q;
-        row.stored.disc = solver::disc;
     }
+    row.stored.disc = solver::disc;
     row.nonNegative = solver::DiscriminantNonNegative();
     if (!row.nonNegative)
         return row;

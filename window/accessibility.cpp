@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/autosizelabel.h"
 #include "platform/displayaccessible.h"
 #include "platform/picture.h"
@@ -63,15 +64,6 @@ public:
         return DisplayAccessible::text(t);
     }
 };
-
-// Qt has a factory of its own for group boxes, which the application object
-// installs; a factory installed after it is asked first.
-QAccessibleInterface *groupBoxAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(QGroupBox::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new GroupBoxAccessible(static_cast<QWidget *>(object));
-}
 
 void describeStepper(UpDown *stepper, QLineEdit *field, QLabel *mirror, const QString &letter)
 {
@@ -140,11 +132,9 @@ constexpr PanelMeaning PanelMeanings[] = {
 
 void prepareForAssistiveTechnology(const QMetaObject &windowClass)
 {
-    static const bool groupBoxFactoryInstalled = [] {
-        QAccessible::installFactory(groupBoxAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(groupBoxFactoryInstalled);
+    // Qt has a factory of its own for group boxes, which the application
+    // object installs; a factory installed after it is asked first.
+    installAccessibleFactory<QGroupBox, GroupBoxAccessible>();
     windowClasses().insert(QString::fromLatin1(windowClass.className()));
 }
 

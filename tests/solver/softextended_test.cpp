@@ -136,10 +136,10 @@ class SoftExtendedAgainstX87 : public ::testing::Test
 protected:
     void SetUp() override { solver::SetUpFloatingPoint(); }
 
-    static constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
+    static constexpr std::uint64_t TopBit = std::uint64_t(1) << 63;
     std::mt19937_64 random{20240611};
 
-    std::uint64_t significand() { return random() | kTopBit; }
+    std::uint64_t significand() { return random() | TopBit; }
     int exponent(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool coin() { return random() & 1; }
     // An odd integer of exactly `bits` bits.
@@ -150,12 +150,12 @@ protected:
     }
 };
 
-constexpr long kPairsPerKind = 1 << 17; // eight kinds: 1,048,576 pairs
+constexpr long PairsPerKind = 1 << 17; // eight kinds: 1,048,576 pairs
 
 TEST_F(SoftExtendedAgainstX87, AgreeOnEveryOperation)
 {
     Comparison comparison;
-    for (long i = 0; i < kPairsPerKind && !HasFatalFailure(); ++i) {
+    for (long i = 0; i < PairsPerKind && !HasFatalFailure(); ++i) {
         // Random values whose exponents overlap, so sums round.
         comparison.check(extended(significand(), exponent(-66, 66), coin()),
                          extended(significand(), exponent(-66, 66), coin()));

@@ -17,12 +17,12 @@ namespace {
 // The x87 control word itself: precision control in bits 8 and 9,
 // rounding control in bits 10 and 11.
 using ControlWord = unsigned short;
-constexpr ControlWord kPrecisionBits = 0x0300;
-constexpr ControlWord kExtendedPrecision = 0x0300;
-constexpr ControlWord kDoublePrecision = 0x0200;
-constexpr ControlWord kRoundingBits = 0x0C00;
-constexpr ControlWord kRoundToNearest = 0x0000;
-constexpr ControlWord kRoundTowardZero = 0x0C00;
+constexpr ControlWord PrecisionBits = 0x0300;
+constexpr ControlWord ExtendedPrecision = 0x0300;
+constexpr ControlWord DoublePrecision = 0x0200;
+constexpr ControlWord RoundingBits = 0x0C00;
+constexpr ControlWord RoundToNearest = 0x0000;
+constexpr ControlWord RoundTowardZero = 0x0C00;
 
 ControlWord controlWord()
 {
@@ -34,11 +34,11 @@ void setControlWord(ControlWord word)
 {
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
-bool isExtendedPrecision(ControlWord word) { return (word & kPrecisionBits) == kExtendedPrecision; }
-bool roundsToNearest(ControlWord word) { return (word & kRoundingBits) == kRoundToNearest; }
+bool isExtendedPrecision(ControlWord word) { return (word & PrecisionBits) == ExtendedPrecision; }
+bool roundsToNearest(ControlWord word) { return (word & RoundingBits) == RoundToNearest; }
 ControlWord wrongControlWord(ControlWord word)
 {
-    return ControlWord((word & ~(kPrecisionBits | kRoundingBits)) | kDoublePrecision | kRoundTowardZero);
+    return ControlWord((word & ~(PrecisionBits | RoundingBits)) | DoublePrecision | RoundTowardZero);
 }
 
 // Starts each test from a deliberately wrong x87 state (double precision,
