@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
-#include "platform/commandline.h"
-#include "platform/displaycheck.h"
+#include "app/startup/commandline.h"
+#include "app/startup/displaycheck.h"
 #include "solver/environment.h"
 #include "window/form1.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/classicpalette.h"
 #include "platform/formstyle.h"
+#include "platform/hostsystem.h"
 #include "platform/pngfile.h"
 
 #include <QFileInfo>
@@ -66,6 +67,7 @@ Application::Application(int &argc, char **argv)
     // The status line's system font: a narrow sans face at 8 points, so the
     // panel captions fit their panels.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8), "QStatusBar");
+    adaptToHostSystem(*this);
 }
 
 QString Application::titleFromProgramPath(const QString &path)

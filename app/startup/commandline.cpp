@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/commandline.h"
+#include "app/startup/commandline.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // What reaches the toolkit from the command line, and whether the display
 // the toolkit will use can be reached, checked before any application
 // object exists.
-#include "platform/commandline.h"
-#include "platform/displaycheck.h"
+#include "app/startup/commandline.h"
+#include "app/startup/displaycheck.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/displaycheck.h"
+#include "app/startup/displaycheck.h"
 
 #include <QDir>
 #include <QList>

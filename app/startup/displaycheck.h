@@ -12,7 +12,8 @@ struct xcb_connection_t;
 // else X11; a list "wayland;xcb" is tried in its order. An X display
 // (the -display option, else DISPLAY) is really connected to; a Wayland
 // display (WAYLAND_DISPLAY, else "wayland-0") is the socket of that name;
-// other platforms (offscreen, vnc, ...) need no display.
+// other platforms (offscreen, vnc, ...) need no display. On Windows the
+// desktop is always there, and the check finds nothing to report.
 //
 // problem() is empty when a platform that can be reached is found,
 // otherwise one German line that names the display of the first candidate

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Linux needs nothing beyond the toolkit (see hostsystem.h).
+#include "platform/hostsystem.h"
+
+void adaptToHostSystem(QApplication &) {}
