@@ -146,8 +146,9 @@ check-valgrind: deps-checks
 # output with the native build's, so they build that one first.
 #   make check-arm64    the whole program for 64-bit ARM Linux, tests under
 #                       qemu-user, and its Debian package
-#   make check-windows  solver, start-up pieces, solver-table and the
-#                       solver's tests for 64-bit Windows, run under Wine
+#   make check-windows  the whole program for 64-bit Windows against Qt
+#                       built from Debian's source, its tests and the real
+#                       program under Wine
 ARM64_DIR   ?= build-arm64
 WINDOWS_DIR ?= build-windows
 NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
@@ -155,7 +156,8 @@ NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
                   libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev \
+                    tesseract-ocr tesseract-ocr-eng
 
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
 
@@ -201,18 +203,32 @@ check-arm64: deps-arm64 native-table
 	cd $(ARM64_DIR) && cpack -G DEB
 	lintian --fail-on error $(ARM64_DIR)/quadratik_*_arm64.deb
 
+# Qt for Windows is built once from Debian's qt6-base source package (about
+# 15 minutes on 2 cores) into a cache outside the work tree, named by the
+# source's hash and the configure line; later runs find it there.
+QT_WINDOWS_CACHE ?= $(HOME)/.cache/quadratik/qt-windows
+
+.PHONY: qt-windows
+qt-windows: deps-windows
+	@mkdir -p $(WINDOWS_DIR)
+	tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake \
+	  > $(WINDOWS_DIR)/qt-prefix
+
 # Wine runs headless in a prefix of its own inside the build folder: no
-# display, no debug output, no Mono or Gecko installers.
+# display (the tests of the real program start their own Xvfb), no debug
+# output, no Mono or Gecko installers.
 WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wineprefix \
             WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
-check-windows: deps-windows native-table
+check-windows: qt-windows native-table
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
-	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_BUILD_BENCHMARKS=OFF \
-	  -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest
+	  -DQUADRATIK_QT_WINDOWS="$$(cat $(WINDOWS_DIR)/qt-prefix)" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	  -DQUADRATIK_BUILD_BENCHMARKS=OFF -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
-	$(WINE_ENV) wineboot --init
-	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+	$(WINE_ENV) tests/windows/prepare-wine-prefix.sh
+	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
 	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/tools/solver-table.exe)
 	$(WINE_ENV) wineserver --kill
+	@ls -l $(WINDOWS_DIR)/app/quadratik.exe | awk '{print "quadratik.exe: " $$5 " bytes"}'

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds Qt 6 for 64-bit Windows (MinGW-w64) from Debian's own qt6-base
+# source package, the same version as the host's Qt, and installs it into a
+# cache folder outside the work tree. The folder is named by the source's
+# hash and by the configure line, so Qt is built again only when either
+# changes; otherwise this script only prints where the cached Qt is.
+#
+#   tools/build-qt-windows.sh CACHE_DIR TOOLCHAIN_FILE
+#
+# The last line it prints is the install prefix (for CMAKE_PREFIX_PATH).
+# Everything else goes to stderr.
+set -euo pipefail
+
+cache=$1
+toolchain=$(realpath "$2")
+jobs=$(nproc)
+
+say() { echo "qt-windows: $*" >&2; }
+
+# Static, with the C and C++ runtimes linked in: quadratik.exe is one file
+# that imports nothing but Windows' own DLLs, and links only what it uses.
+# Everything the program does not use is left out; the +dfsg source has no
+# SQLite and no Wintab, so sql and tabletevent must be off anyway. Without
+# Direct2D the DirectWrite 3 font database is not compiled into Gui, so it
+# goes too (Qt then draws text through its FreeType/GDI engines).
+configure_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+
+# The source package that belongs to the host's Qt: its tools (moc, uic,
+# rcc) generate the code the Windows Qt compiles.
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+
+# apt fetches the source with a state folder of its own: the system's
+# sources turned into deb-src entries, its lists and cache kept apart from
+# the system's.
+apt_dir=$cache/apt
+fetch_source() {
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d" "$apt_dir/download"
+    : > "$apt_dir/sources.list"
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list > "$apt_dir/sources.list"
+    fi
+    rm -f "$apt_dir"/sources.list.d/*
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        sed 's/^Types: deb$/Types: deb-src/' "$file" > "$apt_dir/sources.list.d/$(basename "$file")"
+    done
+    local apt=(apt-get -q
+        -o Dir::State::Lists="$apt_dir/lists"
+        -o Dir::Etc::SourceList="$apt_dir/sources.list"
+        -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+        -o Dir::Cache="$apt_dir/cache"
+        -o APT::Sandbox::User=root)
+    "${apt[@]}" update >&2
+    (cd "$apt_dir/download" && "${apt[@]}" source --download-only "qt6-base=$version" >&2)
+}
+
+dsc_name=qt6-base_${version#*:}.dsc
+if [ ! -f "$apt_dir/download/$dsc_name" ]; then
+    say "fetching the source package qt6-base $version"
+    fetch_source
+fi
+dsc=$apt_dir/download/$dsc_name
+
+key=$( { sha256sum < "$dsc"; printf '%s\n' "${configure_options[@]}"; } | sha256sum | cut -c1-16)
+prefix=$cache/qt-$version-$key
+
+if [ -f "$prefix/.complete" ]; then
+    say "using the cached Qt in $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+say "building Qt $version for Windows into $prefix (about 15 minutes on 2 cores)"
+start=$SECONDS
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+# dpkg-source checks the files against the signed .dsc and applies Debian's
+# patches.
+dpkg-source --no-copy -x "$dsc" "$work/src" >&2
+
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${configure_options[@]}" >&2
+cmake --build "$work/build" -j"$jobs" >&2
+cmake --install "$work/build" >&2
+rm -rf "$work"
+touch "$prefix/.complete"
+say "built Qt for Windows in $((SECONDS - start)) s"
+echo "$prefix"
