@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the tests of the Windows packages: a private Xvfb (through the
+# smoke tests' xvfb-session.sh) and a fresh Wine prefix in a temporary
+# folder, German like the program's users' Windows; both go at exit. Also
+# the helpers these tests share. Expects $here, the sourcing script's folder.
+
+. "$here/../smoke/xvfb-session.sh"
+prefix=$(mktemp -d)
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+# No Mono or Gecko installers, and no Linux menu entries for shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=de_DE.UTF-8
+readonly WINDOW_SECONDS=120  # a first start in a fresh prefix is slow
+readonly SETTLE_SECONDS=120  # for Wine's processes to end
+
+stop_wine_session() {
+    wineserver -k 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$prefix"
+}
+trap stop_wine_session EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Programs that return before their work is done (the uninstaller, start)
+# are waited for through Wine's server, which ends with the last Windows
+# process.
+settle() { timeout "$SETTLE_SECONDS" wineserver -w || fail "Wine's processes did not end"; }
+
+# Prints the window with this title once it shows more than a blank area.
+# The installer's pages add their caption, a blank, to the title.
+wait_for_window() {
+    local window pattern colours=1 deadline
+    pattern=$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")
+    window=$(timeout "$WINDOW_SECONDS" xdotool search --sync --onlyvisible --name "^$pattern ?\$" | head -n1) || true
+    [ -n "$window" ] || fail "no window titled '$1' within $WINDOW_SECONDS s"
+    deadline=$((SECONDS + 30))
+    while [ "$colours" -le 1 ]; do
+        [ $SECONDS -lt $deadline ] || fail "the window '$1' stays blank"
+        sleep 0.2
+        colours=$(import -window "$window" png:- | convert - -format %k info:)
+    done
+    echo "$window"
+}
+
+# Closes the program's window with Alt+F4, waits for the process PID (the
+# wine command that started it) and expects exit code 0.
+close_and_expect_success() {  # WINDOW PID
+    local status=0
+    xdotool windowfocus --sync "$1" key --clearmodifiers alt+F4
+    timeout 30 tail --pid="$2" -f /dev/null || fail "the program did not end after Alt+F4"
+    wait "$2" || status=$?
+    echo "   closed with Alt+F4, exit code $status"
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+echo "== Fresh Wine prefix $prefix"
+wineboot --init
+settle
