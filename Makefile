@@ -203,8 +203,8 @@ check-arm64: deps-arm64 native-table
 	cd $(ARM64_DIR) && cpack -G DEB
 	lintian --fail-on error $(ARM64_DIR)/quadratik_*_arm64.deb
 
-# Qt for Windows is built once from Debian's qt6-base source package (about
-# 15 minutes on 2 cores) into a cache outside the work tree, named by the
+# Qt for Windows is built once from Debian's qt6-base source package (half
+# an hour or more on 2 cores) into a cache outside the work tree, named by the
 # source's hash and the configure line; later runs find it there.
 QT_WINDOWS_CACHE ?= $(HOME)/.cache/quadratik/qt-windows
 
@@ -229,6 +229,7 @@ check-windows: qt-windows native-table
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 	$(WINE_ENV) tests/windows/prepare-wine-prefix.sh
 	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
-	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/tools/solver-table.exe)
+	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/bin/solver-table.exe)
 	$(WINE_ENV) wineserver --kill
-	@ls -l $(WINDOWS_DIR)/app/quadratik.exe | awk '{print "quadratik.exe: " $$5 " bytes"}'
+	@cd $(WINDOWS_DIR) && ls -l bin/quadratik.exe quadratik-*-setup.exe quadratik-*-portable.zip \
+	  | awk '{print "size of " $$9 ": " $$5 " bytes"}'

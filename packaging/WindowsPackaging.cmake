@@ -5,7 +5,8 @@
 #                 packaging/windows/quadratik.nsi
 #   portable-zip  quadratik-<version>-portable.zip: a folder Quadratik/ with
 #                 quadratik.exe, LIESMICH.txt and LICENSE.txt
-# Both land in the top of the build folder. Included from the top-level
+# Both land in the top of the build folder and are part of every build, so
+# that the tests under Wine find them. Included from the top-level
 # CMakeLists.txt when the window is built for Windows.
 
 find_program(MAKENSIS makensis REQUIRED)
@@ -41,7 +42,7 @@ add_custom_command(OUTPUT ${windows_setup}
     DEPENDS quadratik ${windows_packaging_source}/quadratik.nsi ${windows_icon} ${windows_license}
     COMMENT "Building the installer quadratik-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
-add_custom_target(installer DEPENDS ${windows_setup})
+add_custom_target(installer ALL DEPENDS ${windows_setup})
 
 # The folder is put together afresh each time, so that nothing left over
 # from an earlier build ends up in the archive.
@@ -58,4 +59,4 @@ add_custom_command(OUTPUT ${windows_zip}
     DEPENDS quadratik ${windows_readme} ${windows_license}
     COMMENT "Packing quadratik-${PROJECT_VERSION}-portable.zip"
     VERBATIM)
-add_custom_target(portable-zip DEPENDS ${windows_zip})
+add_custom_target(portable-zip ALL DEPENDS ${windows_zip})

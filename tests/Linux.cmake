@@ -3,6 +3,7 @@
 # system's Qt and fontconfig; the real program is tested under Xvfb, over
 # the accessibility bus, with Orca, and installed into a prefix.
 set(offscreen_platform_environment "")
+set(qt_environment_prefix "")
 
 function(offscreen_test_platform name)
 endfunction()

@@ -16,7 +16,10 @@ foreach(font ${offscreen_fonts})
     get_filename_component(font_name ${font} NAME)
     file(CREATE_LINK ${font} ${offscreen_font_dir}/${font_name} SYMBOLIC)
 endforeach()
-set(offscreen_platform_environment ";QT_QPA_FONTDIR=${offscreen_font_dir}")
+# Wine keeps the Linux side's QT_ variables from Windows programs; it hands
+# WINEQT_<name> on as QT_<name>.
+set(qt_environment_prefix WINE)
+set(offscreen_platform_environment ";WINEQT_QPA_FONTDIR=${offscreen_font_dir}")
 
 function(offscreen_test_platform name)
     qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)

@@ -98,13 +98,14 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-say "building Qt $version for Windows into $prefix (about 15 minutes on 2 cores)"
+say "building Qt $version for Windows into $prefix (half an hour or more on 2 cores)"
 start=$SECONDS
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-# dpkg-source checks the files against the signed .dsc and applies Debian's
-# patches.
+# apt has checked the downloaded files against the archive's signed index;
+# dpkg-source checks them against the .dsc's checksums and applies Debian's
+# patches (security fixes among them).
 dpkg-source --no-copy -x "$dsc" "$work/src" >&2
 
 cmake -S "$work/src" -B "$work/build" -G Ninja \

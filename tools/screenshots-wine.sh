@@ -7,7 +7,7 @@
 #   tools/screenshots-wine.sh [PROGRAM.exe] [OUTPUT_DIR]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$top/build-windows/app/quadratik.exe}
+program=${1:-$top/build-windows/bin/quadratik.exe}
 outdir=${2:-$top/docs}
 mkdir -p "$outdir"
 XVFB_SCREEN=1600x1200x24

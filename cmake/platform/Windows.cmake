@@ -4,8 +4,18 @@
 # the icon Explorer and the taskbar show, the version information with a
 # German file description, and the manifest.
 
-# quadratik_platform_program(<target>): the resources, compiled by windres.
+# Every program of the build in one folder, bin/, as Windows programs are
+# handed out: the Makefile and the tests under Wine find them there.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# quadratik_platform_program(<target>): the resources, compiled by windres;
+# stripped in a release build, since what a school downloads is this one
+# file. Of Qt's plugins only the windows platform is linked: the program
+# draws with its own style (on Fusion) and reads only PNG, which Qt Gui
+# reads itself.
 function(quadratik_platform_program target)
+    target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
+    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats styles)
     set(QUADRATIK_ICON ${PROJECT_SOURCE_DIR}/resources/icon/quadratik.ico)
     set(QUADRATIK_MANIFEST ${PROJECT_SOURCE_DIR}/app/windows/quadratik.manifest)
     configure_file(${PROJECT_SOURCE_DIR}/app/windows/quadratik.rc.in

@@ -8,7 +8,8 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=/path/quadratik.exe \
 ;            -DICON=/path/quadratik.ico -DLICENSE=/path/LICENSE.txt \
 ;            -DOUTFILE=/path/quadratik-1.0.0-setup.exe quadratik.nsi
-; optionally with -DPUBLISHER=... and -DURL=... .
+; optionally with -DPUBLISHER=... and -DURL=... (the entry's web page,
+; written only when given).
 ;
 ; Command line of the installer (all optional; /D= must come last):
 ;   /S             silent, no pages
@@ -46,7 +47,6 @@ ManifestDPIAware true
 !insertmacro REQUIRE_DEFINE LICENSE
 !insertmacro REQUIRE_DEFINE OUTFILE
 !define /ifndef PUBLISHER "Quadratik-Team"
-!define /ifndef URL "https://github.com/quadratik/quadratik"
 
 !define PRODUCT_NAME "Quadratik"
 !define EXE_NAME "quadratik.exe"
@@ -292,7 +292,9 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+!ifdef URL
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${URL}"
+!endif
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE_NAME},0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER_NAME}"'

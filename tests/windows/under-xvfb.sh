@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs a Windows test program under Wine on the real Windows platform, with
+# a private Xvfb as Wine's screen.
+#   under-xvfb.sh PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/../smoke/xvfb-session.sh"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+status=0
+wine "$@" || status=$?
+exit "$status"
