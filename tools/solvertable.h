@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/coefficientranges.h"
+#include "solver/coefficientranges.h"
 
 #include <cstdint>
 #include <string>

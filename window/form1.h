@@ -28,7 +28,7 @@ class TForm1;
 //
 // Which control shows what (the names are the form description's):
 //   Edit1..3        a, b and c, as the steppers UpDown1..3 set them within
-//                   the ranges of coefficientranges.h
+//                   the ranges of solver/coefficientranges.h
 //   Label7..9       a, b and c again, in the equation line
 //   Label1..6       the equation's fixed pieces: "x", "2", "+", "x", "+", "2"
 //   Label10, 11     p and q (b and c while a is 1)
