@@ -37,7 +37,7 @@ void TForm1::BitBtn1Click()
     ui->UpDown3->setEnabled(false);
 
     // Only the one-character text "1" selects the exact integer path.
-    const bool aIsOne = solver::TextEquals(ui->Edit1->text().toStdString(), "1");
+    const bool aIsOne = ui->Edit1->text() == QLatin1String("1");
     if (aIsOne) {
         solver::pInt = parseField(ui->Edit2);
         solver::qInt = parseField(ui->Edit3);
