@@ -2,12 +2,17 @@
 # Chooses, once per build, how the solver carries its extended intermediates
 # (solver/extended.h): the target's own long double where it has a 64-bit
 # significand (x87 80-bit: x86 with GCC, Clang or MinGW), otherwise MPFR at
-# 64 bits. Sets
+# 64 bits. Included by the top-level CMakeLists.txt before any of its
+# subdirectories, so that solver/, tools/, tests/ and bench/ all see the same
+# decision. Sets
 #   QUADRATIK_EXTENDED_MPFR       ON when the solver uses MPFR
 #   QUADRATIK_COMPARE_EXTENDED    ON when a second, MPFR-based solver is built
 #                                 beside the hardware one, for the tests that
 #                                 compare the two
-# and the imported target MPFR::MPFR when MPFR is found.
+# and the imported target MPFR::MPFR when MPFR is found. Both are decided
+# again on every configure from the options of that run, so reconfiguring a
+# build folder with QUADRATIK_SOFT_EXTENDED turned on or off gives what a new
+# folder with the same options would.
 include(CheckCXXSourceCompiles)
 
 option(QUADRATIK_SOFT_EXTENDED
@@ -42,16 +47,21 @@ else()
 endif()
 
 # Where the hardware path is taken on the build machine itself, the tests
-# compare it with the MPFR path; a cross build runs only its own path.
-if(NOT QUADRATIK_EXTENDED_MPFR AND BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
-    set(compare_default ON)
-else()
-    set(compare_default OFF)
-endif()
-option(QUADRATIK_COMPARE_EXTENDED
-       "Build an MPFR solver beside the long double one and test that they agree" ${compare_default})
+# compare it with the MPFR path; a cross build runs only its own path. An
+# MPFR solver has nothing to compare with, whatever the cache still holds
+# from a long double configuration of the same folder. The option is read,
+# and created with its default, only where the solver uses long double: a
+# folder first configured for MPFR gets the long double default when it is
+# switched over.
 if(QUADRATIK_EXTENDED_MPFR)
     set(QUADRATIK_COMPARE_EXTENDED OFF)
+else()
+    set(compare_default OFF)
+    if(BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
+        set(compare_default ON)
+    endif()
+    option(QUADRATIK_COMPARE_EXTENDED
+           "Build an MPFR solver beside the long double one and test that they agree" ${compare_default})
 endif()
 
 if((QUADRATIK_EXTENDED_MPFR OR QUADRATIK_COMPARE_EXTENDED) AND NOT mpfr_found)
@@ -61,6 +71,8 @@ endif()
 
 if(QUADRATIK_EXTENDED_MPFR)
     message(STATUS "Extended arithmetic: MPFR at 64 bits")
+elseif(QUADRATIK_COMPARE_EXTENDED)
+    message(STATUS "Extended arithmetic: long double (x87 extended), compared with MPFR at 64 bits")
 else()
     message(STATUS "Extended arithmetic: long double (x87 extended)")
 endif()

@@ -225,9 +225,4 @@ std::string FormatFixed(long double value, int precision, int digits)
     return std::string(text, std::size_t(end - text));
 }
 
-bool TextEquals(std::string_view left, std::string_view right)
-{
-    return left == right;
-}
-
 } // namespace solver

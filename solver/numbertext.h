@@ -58,7 +58,4 @@ inline std::string FormatFixed(long double value, FixedSetting setting)
     return FormatFixed(value, setting.precision, setting.digits);
 }
 
-// Byte-for-byte equality: nothing is trimmed, folded or read as a number.
-bool TextEquals(std::string_view left, std::string_view right);
-
 } // namespace solver

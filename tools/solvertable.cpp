@@ -2,7 +2,6 @@
 #include "tools/solvertable.h"
 
 #include "solver/arithmetic.h"
-#include "solver/numbertext.h"
 
 #include <charconv>
 #include <cstring>
@@ -11,46 +10,18 @@ namespace solvertable {
 
 Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    Row row;
-    row.a = a;
-    row.b = b;
-    row.c = c;
-    const bool integerPath = a == 1;
-    if (integerPath) {
-        solver::pInt = b;
-        solver::qInt = c;
-        solver::DiscriminantInt();
-    } else {
-        solver::a = a;
-        solver::b = b;
-        solver::c = c;
-        solver::Normalize();
-        row.p = solver::FormatFixed(solver::p, solver::FixedP2D4);
-        row.q = solver::FormatFixed(solver::q, solver::FixedP2D4);
-        solver::DiscriminantPQ();
+    Row row{solver::Solve(a, b, c), a, b, c, {}};
+    if (!row.integerPath) {
         row.stored.p = solver::p;
         row.stored.q = solver::q;
     }
     row.stored.disc = solver::disc;
-    row.nonNegative = solver::DiscriminantNonNegative();
-    if (!row.nonNegative)
-        return row;
-    if (integerPath)
-        solver::RootsInt();
-    else
-        solver::RootsPQ();
-    row.root = solver::FormatFixed(solver::root, solver::FixedP4D2);
-    row.x1 = solver::FormatFixed(solver::x1, solver::FixedP4D2);
-    row.x2 = solver::FormatFixed(solver::x2, solver::FixedP4D2);
-    row.stored.root = solver::root;
-    row.stored.x1 = solver::x1;
-    row.stored.x2 = solver::x2;
+    if (row.nonNegative) {
+        row.stored.root = solver::root;
+        row.stored.x1 = solver::x1;
+        row.stored.x2 = solver::x2;
+    }
     return row;
-}
-
-const char *SignWord(bool nonNegative)
-{
-    return nonNegative ? "positiv" : "negativ";
 }
 
 void AppendLine(const Row &row, std::string &out)
@@ -60,8 +31,8 @@ void AppendLine(const Row &row, std::string &out)
         out.append(number, std::to_chars(number, number + sizeof number, coefficient).ptr);
         out += '\t';
     }
-    out += SignWord(row.nonNegative);
-    for (const std::string *text : {&row.root, &row.x1, &row.x2, &row.p, &row.q}) {
+    out += row.sign;
+    for (const std::string *text : {&row.root, &row.x1, &row.x2, &row.pq.p, &row.pq.q}) {
         out += '\t';
         out += *text;
     }
@@ -89,9 +60,8 @@ void AppendLineWithBits(const Row &row, std::string &out)
 {
     AppendLine(row, out);
     out.pop_back(); // the newline
-    const bool pq = row.a != 1;
-    appendBits(row.stored.p, pq, out);
-    appendBits(row.stored.q, pq, out);
+    appendBits(row.stored.p, !row.integerPath, out);
+    appendBits(row.stored.q, !row.integerPath, out);
     appendBits(row.stored.disc, true, out);
     appendBits(row.stored.root, row.nonNegative, out);
     appendBits(row.stored.x1, row.nonNegative, out);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/coefficientranges.h"
+#include "solver/coefficientranges.h"
+#include "solver/solve.h"
 
 #include <cstdint>
 #include <string>
@@ -24,29 +25,20 @@ struct Stored
     double x2 = 0.0;
 };
 
-// One line of the table. root, x1 and x2 are empty for a negative
-// discriminant; p and q are empty for a = 1, which takes the integer path.
-struct Row
+// One line of the table: the coefficients and what the solve shows for
+// them. root, x1 and x2 are empty for a negative discriminant; p and q are
+// empty for a = 1, which takes the integer path.
+struct Row : solver::Solution
 {
     std::int32_t a = 0;
     std::int32_t b = 0;
     std::int32_t c = 0;
-    bool nonNegative = false;
-    std::string root;
-    std::string x1;
-    std::string x2;
-    std::string p;
-    std::string q;
     Stored stored;
 };
 
-// Runs the solver operations the solve command runs for a, b and c (the
-// integer path for a = 1, otherwise Normalize and the double path) and
-// formats the results with the current solver::DecimalMark.
+// The solve of the solve command (solver::Solve) for a, b and c, its texts
+// with the current solver::DecimalMark, and the doubles it stored.
 Row Solve(std::int32_t a, std::int32_t b, std::int32_t c);
-
-// "positiv" or "negativ", as the window writes the sign of the discriminant.
-const char *SignWord(bool nonNegative);
 
 // Appends a, b, c, the sign word, root, x1, x2, p and q separated by tabs,
 // and a newline.

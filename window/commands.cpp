@@ -6,7 +6,7 @@
 
 #include "platform/announcer.h"
 #include "platform/classicpalette.h"
-#include "solver/arithmetic.h"
+#include "solver/solve.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
 
@@ -36,33 +36,25 @@ void TForm1::BitBtn1Click()
     ui->UpDown2->setEnabled(false);
     ui->UpDown3->setEnabled(false);
 
-    // Only the one-character text "1" selects the exact integer path.
-    const bool aIsOne = solver::TextEquals(ui->Edit1->text().toStdString(), "1");
-    if (aIsOne) {
-        solver::pInt = parseField(ui->Edit2);
-        solver::qInt = parseField(ui->Edit3);
-        solver::DiscriminantInt();
-    } else {
-        ComputePQ();
-        solver::DiscriminantPQ();
-    }
+    // Only the one-character text "1" selects the exact integer path, which
+    // reads no a; Edit1 holds no other text that reads as 1.
+    const std::int32_t a = ui->Edit1->text() == QLatin1String("1") ? 1 : parseField(ui->Edit1);
+    const solver::Solution solution = solver::Solve(a, parseField(ui->Edit2), parseField(ui->Edit3));
+    if (!solution.integerPath)
+        showPQ(solution.pq);
 
-    if (!solver::DiscriminantNonNegative()) {
-        setPanel(StatusPanel::DiscriminantSign, QStringLiteral("negativ"));
+    const QString sign = fromSolver(solution.sign);
+    setPanel(StatusPanel::DiscriminantSign, sign);
+    if (!solution.nonNegative) {
         showNoRealSolution();
         return;
     }
 
-    setPanel(StatusPanel::DiscriminantSign, QStringLiteral("positiv"));
-    ui->Label12->setText(QStringLiteral("positiv"));
-    if (aIsOne)
-        solver::RootsInt();
-    else
-        solver::RootsPQ();
-    setPanel(StatusPanel::Root, fromSolver(solver::FormatFixed(solver::root, solver::FixedP4D2)));
-    ui->Label13->setText(fromSolver(solver::FormatFixed(solver::x1, solver::FixedP4D2)));
+    ui->Label12->setText(sign);
+    setPanel(StatusPanel::Root, fromSolver(solution.root));
+    ui->Label13->setText(fromSolver(solution.x1));
     setPanel(StatusPanel::X1, ui->Label13->text());
-    ui->Label14->setText(fromSolver(solver::FormatFixed(solver::x2, solver::FixedP4D2)));
+    ui->Label14->setText(fromSolver(solution.x2));
     setPanel(StatusPanel::X2, ui->Label14->text());
 
     // The results are read out at once, without a key press and without

@@ -2,11 +2,11 @@
 #include "window/form1.h"
 
 #include "window/accessibility.h"
-#include "window/coefficientranges.h"
 #include "platform/announcer.h"
 #include "platform/keyboardpolicy.h"
 #include "platform/classicpalette.h"
 #include "platform/screenplacement.h"
+#include "solver/coefficientranges.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;

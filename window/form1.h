@@ -12,6 +12,9 @@ class Announcer;
 namespace Ui {
 class TForm1;
 }
+namespace solver {
+struct Quotients;
+}
 
 // The program's one window: the equation with its three steppers, the
 // results, the commands and the status line, laid out by form1.ui. The
@@ -23,12 +26,12 @@ class TForm1;
 // steppers.cpp), which writes the stepper's position into its edit field;
 // the field's text is then copied to its mirrors in the equation and the
 // results and to its status panel. Lösen (BitBtn1Click in commands.cpp)
-// reads the edit fields into the solver's variables, runs the solver and
-// writes the results as texts into the result labels and the status panels.
+// reads the edit fields, runs one solve (solver::Solve) and writes the texts
+// it returns into the result labels and the status panels.
 //
 // Which control shows what (the names are the form description's):
 //   Edit1..3        a, b and c, as the steppers UpDown1..3 set them within
-//                   the ranges of coefficientranges.h
+//                   the ranges of solver/coefficientranges.h
 //   Label7..9       a, b and c again, in the equation line
 //   Label1..6       the equation's fixed pieces: "x", "2", "+", "x", "+", "2"
 //   Label10, 11     p and q (b and c while a is 1)
@@ -62,6 +65,9 @@ private:
     friend void ComputePQ();
 
     void setPanel(StatusPanel panel, const QString &text);
+    // p and q with FixedP2D4 on the "p =" and "q =" lines and in the
+    // multiplier box.
+    void showPQ(const solver::Quotients &pq);
 
     std::unique_ptr<Ui::TForm1> ui;
     // Speaks the results of a solve through the screen reader.

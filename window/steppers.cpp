@@ -4,23 +4,24 @@
 #include "window/form1.h"
 
 #include "solver/arithmetic.h"
+#include "solver/solve.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
 
 void ComputePQ()
 {
     Ui::TForm1 &ui = *Form1->ui;
-    solver::a = parseField(ui.Edit1);
-    solver::b = parseField(ui.Edit2);
-    solver::c = parseField(ui.Edit3);
-    solver::Normalize();
+    Form1->showPQ(solver::Preview(parseField(ui.Edit1), parseField(ui.Edit2), parseField(ui.Edit3)));
+}
 
-    const QString p = fromSolver(solver::FormatFixed(solver::p, solver::FixedP2D4));
-    ui.Label15->setText(p);
-    ui.Label10->setText(p);
-    const QString q = fromSolver(solver::FormatFixed(solver::q, solver::FixedP2D4));
-    ui.Label16->setText(q);
-    ui.Label11->setText(q);
+void TForm1::showPQ(const solver::Quotients &pq)
+{
+    const QString p = fromSolver(pq.p);
+    ui->Label15->setText(p);
+    ui->Label10->setText(p);
+    const QString q = fromSolver(pq.q);
+    ui->Label16->setText(q);
+    ui->Label11->setText(q);
 }
 
 void TForm1::UpDown1Click(UpDown::Button)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "solver/arithmetic.h"
-#include "window/coefficientranges.h"
+#include "solver/coefficientranges.h"
 
 #include <gtest/gtest.h>
 

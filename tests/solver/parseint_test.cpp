@@ -95,30 +95,4 @@ TEST(FormatInt, RoundTripsThroughParseIntForEveryPosition)
         EXPECT_EQ(solver::ParseInt(solver::FormatInt(position)), position);
 }
 
-struct EqualsRow
-{
-    const char *name;
-    std::string text;
-    bool equalsOne;
-
-    friend std::ostream &operator<<(std::ostream &out, const EqualsRow &row) { return out << row.name; }
-};
-
-class TextEqualsOne : public ::testing::TestWithParam<EqualsRow>
-{};
-
-TEST_P(TextEqualsOne, ComparesBytes)
-{
-    EXPECT_EQ(solver::TextEquals(GetParam().text, "1"), GetParam().equalsOne);
-    EXPECT_EQ(solver::TextEquals("1", GetParam().text), GetParam().equalsOne);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextEqualsOne,
-    ::testing::Values(EqualsRow{"One", "1", true}, EqualsRow{"Ten", "10", false}, EqualsRow{"Hundred", "100", false},
-                      EqualsRow{"LeadingZero", "01", false}, EqualsRow{"BlankBefore", " 1", false},
-                      EqualsRow{"BlankAfter", "1 ", false}, EqualsRow{"Empty", "", false},
-                      EqualsRow{"PlusOne", "+1", false}, EqualsRow{"TrailingNul", std::string("1\0", 2), false}),
-    [](const ::testing::TestParamInfo<EqualsRow> &info) { return std::string(info.param.name); });
-
 } // namespace

@@ -5,8 +5,8 @@
 // between them, Tab, Shift+Tab and Esc back to the buttons).
 
 #include "solver/environment.h"
+#include "solver/solve.h"
 #include "formdriver.h"
-#include "tools/solvertable.h"
 #include "platform/updown.h"
 
 #include <QRandomGenerator>
@@ -327,19 +327,19 @@ void CommandsTest::randomWalkKeepsTheWindowConsistent()
         if (!solvedNow)
             continue;
         ++solves;
-        const solvertable::Row row = solvertable::Solve(a, b, c);
-        QVERIFY2(m_driver->shown(QStringLiteral("P13")) == QLatin1String(solvertable::SignWord(row.nonNegative)),
+        const solver::Solution solution = solver::Solve(a, b, c);
+        QVERIFY2(m_driver->shown(QStringLiteral("P13")) == QString::fromStdString(solution.sign),
                  qPrintable(where));
-        if (row.nonNegative) {
-            QVERIFY2(m_driver->shown(QStringLiteral("P7")) == QString::fromStdString(row.root), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label13")) == QString::fromStdString(row.x1), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("P9")) == QString::fromStdString(row.x1), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label14")) == QString::fromStdString(row.x2), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("P11")) == QString::fromStdString(row.x2), qPrintable(where));
+        if (solution.nonNegative) {
+            QVERIFY2(m_driver->shown(QStringLiteral("P7")) == QString::fromStdString(solution.root), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label13")) == QString::fromStdString(solution.x1), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("P9")) == QString::fromStdString(solution.x1), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label14")) == QString::fromStdString(solution.x2), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("P11")) == QString::fromStdString(solution.x2), qPrintable(where));
         }
         if (a != 1) {
-            QVERIFY2(m_driver->shown(QStringLiteral("Label10")) == QString::fromStdString(row.p), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label11")) == QString::fromStdString(row.q), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label10")) == QString::fromStdString(solution.pq.p), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label11")) == QString::fromStdString(solution.pq.q), qPrintable(where));
         }
     }
     QVERIFY(solves > 100);

@@ -2,8 +2,9 @@
 #pragma once
 
 // The whole numbers the three steppers can set. a stays above 0, so the
-// equation is always quadratic. Plain C++, so that the developer tools that
-// sweep every triple share the ranges with the window.
+// equation is always quadratic. Beside the solver and without the toolkit, so
+// that the window, the developer tools and the solver's tests that sweep every
+// triple share the ranges.
 namespace coefficients {
 
 inline constexpr int MinA = 1;
