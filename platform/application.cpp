@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
-#include "platform/classicpalette.h"
-#include "platform/formstyle.h"
+#include "platform/look/classicpalette.h"
+#include "platform/look/formstyle.h"
 #include "platform/hostsystem.h"
-#include "platform/pngfile.h"
+#include "platform/controls/pngfile.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -4,8 +4,8 @@
 
 #include "window/form1.h"
 
-#include "platform/announcer.h"
-#include "platform/classicpalette.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/look/classicpalette.h"
 #include "solver/arithmetic.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"

@@ -3,9 +3,9 @@
 
 #include "window/accessibility.h"
 #include "window/coefficientranges.h"
-#include "platform/announcer.h"
-#include "platform/keyboardpolicy.h"
-#include "platform/classicpalette.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/controls/keyboardpolicy.h"
+#include "platform/look/classicpalette.h"
 #include "platform/screenplacement.h"
 #include "ui_form1.h"
 

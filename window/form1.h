@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 #include "window/statuspanels.h"
 
 #include <QWidget>

@@ -7,12 +7,12 @@
 
 #include "accessiblepress.h"
 #include "accessibilityspy.h"
-#include "platform/announcer.h"
-#include "platform/autosizelabel.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/controls/autosizelabel.h"
 #include "solver/environment.h"
 #include "window/form1.h"
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

@@ -6,9 +6,9 @@
 #include "accessiblepress.h"
 #include "solver/environment.h"
 #include "window/form1.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

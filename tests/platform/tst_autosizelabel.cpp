@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/autosizelabel.h"
+#include "platform/controls/autosizelabel.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/bitmapbutton.h"
+#include "platform/controls/bitmapbutton.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/formclient.h"
-#include "platform/statusbar.h"
+#include "platform/controls/formclient.h"
+#include "platform/controls/statusbar.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/statusbar.h"
+#include "platform/controls/statusbar.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "window/form1.h"
 #include "formdriver.h"
 #include "platform/application.h"
-#include "platform/displayfield.h"
-#include "platform/statusbar.h"
+#include "platform/controls/displayfield.h"
+#include "platform/controls/statusbar.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "solver/environment.h"
 #include "formdriver.h"
 #include "tools/solvertable.h"
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/autosizelabel.h"
+#include "platform/controls/autosizelabel.h"
 
-#include "platform/accessiblefactory.h"
-#include "platform/displayaccessible.h"
+#include "platform/accessibility/accessiblefactory.h"
+#include "platform/accessibility/displayaccessible.h"
 
 #include <QEvent>
 #include <QFontMetrics>

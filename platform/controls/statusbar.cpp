@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/statusbar.h"
+#include "platform/controls/statusbar.h"
 
-#include "platform/accessiblefactory.h"
+#include "platform/accessibility/accessiblefactory.h"
 
 #include <QApplication>
 #include <QLabel>

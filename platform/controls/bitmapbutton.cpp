@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/bitmapbutton.h"
+#include "platform/controls/bitmapbutton.h"
 
-#include "platform/keyboardpolicy.h"
-#include "platform/pngfile.h"
+#include "platform/controls/keyboardpolicy.h"
+#include "platform/controls/pngfile.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/keyboardpolicy.h"
+#include "platform/controls/keyboardpolicy.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 
-#include "platform/accessiblefactory.h"
-#include "platform/keyboardpolicy.h"
+#include "platform/accessibility/accessiblefactory.h"
+#include "platform/controls/keyboardpolicy.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
