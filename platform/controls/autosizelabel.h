@@ -24,7 +24,6 @@ public:
     // the accessible name is the caption, a blank and the text ("x1 =
     // -0,50"), kept in step with every new text, so the value makes sense
     // out of context. Nothing on screen changes.
-    QString spokenCaption() const { return m_spokenCaption; }
     void setSpokenCaption(const QString &caption);
 
 protected:

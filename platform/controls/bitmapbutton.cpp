@@ -34,6 +34,22 @@ QString glyphPath(BitmapButton::Kind kind)
     return {};
 }
 
+// The caption a kind brings, nothing for Custom.
+QString kindCaption(BitmapButton::Kind kind)
+{
+    switch (kind) {
+    case BitmapButton::Kind::Ok:
+        return QStringLiteral("OK");
+    case BitmapButton::Kind::Retry:
+        return QStringLiteral("&Wiederholen");
+    case BitmapButton::Kind::Close:
+        return QStringLiteral("S&chließen");
+    case BitmapButton::Kind::Custom:
+        break;
+    }
+    return {};
+}
+
 // The glyph picture holds the normal image on the left half and the
 // disabled one on the right; the colour of its bottom-left pixel stands for
 // "transparent" wherever it occurs.
@@ -64,21 +80,6 @@ BitmapButton::BitmapButton(QWidget *parent)
     // The default frame follows the focus, so every focus change may alter
     // how this button is drawn.
     connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
-}
-
-QString BitmapButton::kindCaption(Kind kind)
-{
-    switch (kind) {
-    case Kind::Ok:
-        return QStringLiteral("OK");
-    case Kind::Retry:
-        return QStringLiteral("&Wiederholen");
-    case Kind::Close:
-        return QStringLiteral("S&chließen");
-    case Kind::Custom:
-        break;
-    }
-    return {};
 }
 
 void BitmapButton::setKind(Kind kind)

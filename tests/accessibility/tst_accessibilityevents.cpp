@@ -229,7 +229,8 @@ void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay()
     auto *announcer = form.findChild<Announcer *>();
     QVERIFY(announcer);
     QCOMPARE(spy.count(announcer, QAccessible::ObjectShow), 1);
-    QCOMPARE(announcer->message(), QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+             QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)
