@@ -5,25 +5,17 @@
 #include "window/form1.h"
 
 #include "platform/accessibility/announcer.h"
-#include "platform/look/classicpalette.h"
+#include "platform/controls/messagebox.h"
 #include "solver/arithmetic.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
-
-#include <QMessageBox>
 
 namespace {
 
 void showNoRealSolution()
 {
-    // Owned by the application rather than the window, modal for all of it.
-    QMessageBox box(QMessageBox::NoIcon,
-                    QStringLiteral("mit diesen Werten keine weitere Operation möglich"),
-                    QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setPalette(classicPalette());
-    box.exec();
+    showMessageBox(QMessageBox::NoIcon, QStringLiteral("mit diesen Werten keine weitere Operation möglich"),
+                   QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/keyboardpolicy.h"
 #include "platform/look/classicpalette.h"
+#include "platform/look/wholepixelfont.h"
 #include "platform/screenplacement.h"
 #include "ui_form1.h"
 
@@ -33,9 +34,7 @@ TForm1::TForm1(QWidget *parent)
     // measure and draw that way on their own (their n characters are n
     // cells of 14, 11 or 10 pixels), and captions, buttons and edit fields,
     // which inherit the window's font, are set the same way beside them.
-    QFont hinted = font();
-    hinted.setHintingPreference(QFont::PreferFullHinting);
-    setFont(hinted);
+    setFont(wholePixelFont(font()));
     // The window's own palette, which its controls inherit in every role:
     // neither the application palette nor a palette a desktop theme gives
     // one class of control reaches them.

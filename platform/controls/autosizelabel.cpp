@@ -3,6 +3,7 @@
 
 #include "platform/accessibility/accessiblefactory.h"
 #include "platform/accessibility/displayaccessible.h"
+#include "platform/look/wholepixelfont.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,12 +11,6 @@
 #include <QStyle>
 
 namespace {
-
-QFont wholePixelFont(QFont font)
-{
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
 
 // A label reads as its accessible name if it has one, else as its text.
 class LabelAccessible : public DisplayAccessible
