@@ -2,8 +2,8 @@
 #include "window/accessibility.h"
 
 #include "platform/accessibility/accessiblefactory.h"
-#include "platform/controls/autosizelabel.h"
 #include "platform/accessibility/displayaccessible.h"
+#include "platform/controls/autosizelabel.h"
 #include "platform/controls/picture.h"
 #include "window/statuspanels.h"
 #include "ui_form1.h"

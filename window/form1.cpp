@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
-#include "window/accessibility.h"
-#include "window/coefficientranges.h"
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/keyboardpolicy.h"
 #include "platform/look/classicpalette.h"
 #include "platform/look/wholepixelfont.h"
 #include "platform/screenplacement.h"
+#include "window/accessibility.h"
+#include "window/coefficientranges.h"
 #include "ui_form1.h"
 
 TForm1::TForm1(QWidget *parent)

@@ -5,6 +5,7 @@
 #include "window/statuspanels.h"
 
 #include <QWidget>
+
 #include <memory>
 
 class Announcer;

@@ -5,14 +5,15 @@
 // session with Qt's bridge switched on; the spy takes the events before
 // the bridge does.
 
-#include "accessiblepress.h"
+#include "window/form1.h"
+
 #include "accessibilityspy.h"
+#include "accessiblepress.h"
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/autosizelabel.h"
-#include "solver/environment.h"
-#include "window/form1.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/updown.h"
+#include "solver/environment.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

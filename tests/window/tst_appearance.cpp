@@ -4,6 +4,7 @@
 // background, and whole numbers in the narrow edit fields.
 
 #include "window/form1.h"
+
 #include "formdriver.h"
 #include "platform/application.h"
 #include "platform/controls/displayfield.h"

@@ -4,10 +4,10 @@
 // between the buttons and the steppers, Up and Down to step, Left and Right
 // between them, Tab, Shift+Tab and Esc back to the buttons).
 
-#include "solver/environment.h"
 #include "formdriver.h"
-#include "tools/solvertable.h"
 #include "platform/controls/updown.h"
+#include "solver/environment.h"
+#include "tools/solvertable.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

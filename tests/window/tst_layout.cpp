@@ -3,6 +3,7 @@
 // font and flags, and the status line's panels.
 
 #include "window/form1.h"
+
 #include "platform/controls/autosizelabel.h"
 #include "platform/controls/picture.h"
 #include "platform/controls/statusbar.h"
