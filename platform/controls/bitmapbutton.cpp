@@ -18,32 +18,23 @@ namespace {
 constexpr int GlyphSize = 18;
 constexpr int GlyphSpacing = 4;
 
-// The compiled-in glyph picture of a kind, empty for Custom.
-QString glyphPath(BitmapButton::Kind kind)
+// What a kind brings: its caption and its compiled-in glyph picture, both
+// empty for Custom.
+struct KindParts
 {
-    switch (kind) {
-    case BitmapButton::Kind::Ok:
-        return QStringLiteral(":/glyphs/ok.png");
-    case BitmapButton::Kind::Retry:
-        return QStringLiteral(":/glyphs/retry.png");
-    case BitmapButton::Kind::Close:
-        return QStringLiteral(":/glyphs/close.png");
-    case BitmapButton::Kind::Custom:
-        break;
-    }
-    return {};
-}
+    QString caption;
+    QString glyphPath;
+};
 
-// The caption a kind brings, nothing for Custom.
-QString kindCaption(BitmapButton::Kind kind)
+KindParts partsOf(BitmapButton::Kind kind)
 {
     switch (kind) {
     case BitmapButton::Kind::Ok:
-        return QStringLiteral("OK");
+        return {QStringLiteral("OK"), QStringLiteral(":/glyphs/ok.png")};
     case BitmapButton::Kind::Retry:
-        return QStringLiteral("&Wiederholen");
+        return {QStringLiteral("&Wiederholen"), QStringLiteral(":/glyphs/retry.png")};
     case BitmapButton::Kind::Close:
-        return QStringLiteral("S&chließen");
+        return {QStringLiteral("S&chließen"), QStringLiteral(":/glyphs/close.png")};
     case BitmapButton::Kind::Custom:
         break;
     }
@@ -88,7 +79,7 @@ void BitmapButton::setKind(Kind kind)
     // only a caption the previous kind brought is replaced.
     const bool captionFromKind = text().isEmpty() || text() == m_kindCaption;
     m_kind = kind;
-    m_kindCaption = kindCaption(kind);
+    m_kindCaption = partsOf(kind).caption;
     if (captionFromKind)
         setText(m_kindCaption);
     setDefault(kind == Kind::Ok);
@@ -103,7 +94,7 @@ void BitmapButton::loadGlyphs(qreal devicePixelRatio)
     m_glyphRatio = devicePixelRatio;
     m_normalGlyph = QPixmap();
     m_disabledGlyph = QPixmap();
-    const QString path = glyphPath(m_kind);
+    const QString path = partsOf(m_kind).glyphPath;
     if (path.isEmpty())
         return;
     const QImage strip = transparentGlyphStrip(path, devicePixelRatio);
