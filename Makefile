@@ -14,14 +14,14 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # validators of the installed desktop files, an accessibility bus with its
 # Python client, and a real screen reader (Orca) that speaks through
 # speech-dispatcher, under a small window manager (openbox).
-PACKAGES := cmake ninja-build g++ make pkg-config \
+PACKAGES := cmake ninja-build g++ make \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libmpfr-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
             dbus at-spi2-core python3-pyatspi \
-            orca speech-dispatcher openbox
+            orca speech-dispatcher
 
 .PHONY: run test build deps
 

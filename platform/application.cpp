@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
-#include "platform/classicpalette.h"
-#include "platform/formstyle.h"
+#include "platform/controls/messagebox.h"
+#include "platform/controls/pngfile.h"
 #include "platform/hostsystem.h"
-#include "platform/pngfile.h"
+#include "platform/look/classicpalette.h"
+#include "platform/look/formstyle.h"
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <exception>
@@ -23,13 +23,6 @@ QString messageOf(const std::exception &error)
 }
 
 const QString UnknownErrorMessage = QStringLiteral("Unbekannter Fehler");
-
-void showErrorBox(const QString &title, const QString &message)
-{
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
-    box.setPalette(classicPalette());
-    box.exec();
-}
 
 QtMessageHandler previousMessageHandler = nullptr;
 
@@ -97,7 +90,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 void Application::showException(const QString &message)
 {
-    showErrorBox(m_title, message);
+    showMessageBox(QMessageBox::Critical, m_title, message);
 }
 
 int Application::run(const std::function<QWidget *()> &createMainWindow)
@@ -114,7 +107,7 @@ int Application::run(const std::function<QWidget *()> &createMainWindow)
         failure = UnknownErrorMessage;
     }
     if (!failure.isEmpty() || !window) {
-        showErrorBox(QStringLiteral("Anwendungsfehler"), failure);
+        showMessageBox(QMessageBox::Critical, QStringLiteral("Anwendungsfehler"), failure);
         return 1;
     }
     window->show();

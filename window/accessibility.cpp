@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
-#include "platform/accessiblefactory.h"
-#include "platform/autosizelabel.h"
-#include "platform/displayaccessible.h"
-#include "platform/picture.h"
+#include "platform/accessibility/accessiblefactory.h"
+#include "platform/accessibility/displayaccessible.h"
+#include "platform/controls/autosizelabel.h"
+#include "platform/controls/picture.h"
 #include "window/statuspanels.h"
 #include "ui_form1.h"
 

@@ -9,9 +9,9 @@ class TForm1;
 
 // Makes assistive technology see every widget of this class as a top-level
 // window rather than a plain client area, and group boxes as displays (see
-// platform/displayaccessible.h). Call it once the application object exists
-// and before the first widget of the class is built, so that no interface
-// is made without it.
+// platform/accessibility/displayaccessible.h). Call it once the application
+// object exists and before the first widget of the class is built, so that
+// no interface is made without it.
 void prepareForAssistiveTechnology(const QMetaObject &windowClass);
 
 // Gives the window's controls what a screen reader announces: German names

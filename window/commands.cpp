@@ -4,42 +4,34 @@
 
 #include "window/form1.h"
 
-#include "platform/announcer.h"
-#include "platform/classicpalette.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/controls/messagebox.h"
 #include "solver/solve.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
-
-#include <QMessageBox>
 
 namespace {
 
 void showNoRealSolution()
 {
-    // Owned by the application rather than the window, modal for all of it.
-    QMessageBox box(QMessageBox::NoIcon,
-                    QStringLiteral("mit diesen Werten keine weitere Operation möglich"),
-                    QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setPalette(classicPalette());
-    box.exec();
+    showMessageBox(QMessageBox::NoIcon, QStringLiteral("mit diesen Werten keine weitere Operation möglich"),
+                   QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"));
 }
 
 } // namespace
 
 void TForm1::BitBtn1Click()
 {
-    ui->BitBtn1->setEnabled(false);
-    ui->BitBtn2->setEnabled(true);
-    ui->UpDown1->setEnabled(false);
-    ui->UpDown2->setEnabled(false);
-    ui->UpDown3->setEnabled(false);
+    m_ui->BitBtn1->setEnabled(false);
+    m_ui->BitBtn2->setEnabled(true);
+    m_ui->UpDown1->setEnabled(false);
+    m_ui->UpDown2->setEnabled(false);
+    m_ui->UpDown3->setEnabled(false);
 
     // Only the one-character text "1" selects the exact integer path, which
     // reads no a; Edit1 holds no other text that reads as 1.
-    const std::int32_t a = ui->Edit1->text() == QLatin1String("1") ? 1 : parseField(ui->Edit1);
-    const solver::Solution solution = solver::Solve(a, parseField(ui->Edit2), parseField(ui->Edit3));
+    const std::int32_t a = m_ui->Edit1->text() == QLatin1String("1") ? 1 : parseField(m_ui->Edit1);
+    const solver::Solution solution = solver::Solve(a, parseField(m_ui->Edit2), parseField(m_ui->Edit3));
     if (!solution.integerPath)
         showPQ(solution.pq);
 
@@ -50,34 +42,34 @@ void TForm1::BitBtn1Click()
         return;
     }
 
-    ui->Label12->setText(sign);
+    m_ui->Label12->setText(sign);
     setPanel(StatusPanel::Root, fromSolver(solution.root));
-    ui->Label13->setText(fromSolver(solution.x1));
-    setPanel(StatusPanel::X1, ui->Label13->text());
-    ui->Label14->setText(fromSolver(solution.x2));
-    setPanel(StatusPanel::X2, ui->Label14->text());
+    m_ui->Label13->setText(fromSolver(solution.x1));
+    setPanel(StatusPanel::X1, m_ui->Label13->text());
+    m_ui->Label14->setText(fromSolver(solution.x2));
+    setPanel(StatusPanel::X2, m_ui->Label14->text());
 
     // The results are read out at once, without a key press and without
     // moving the focus; a negative discriminant has its message box instead.
-    announcer->announce(QStringLiteral("%1, Wurzelausdruck %2, x1 = %3, x2 = %4")
-                            .arg(ui->Label12->text(), ui->StatusBar1->panelText(int(StatusPanel::Root)),
-                                 ui->Label13->text(), ui->Label14->text()));
+    m_announcer->announce(QStringLiteral("%1, Wurzelausdruck %2, x1 = %3, x2 = %4")
+                              .arg(m_ui->Label12->text(), m_ui->StatusBar1->panelText(int(StatusPanel::Root)),
+                                   m_ui->Label13->text(), m_ui->Label14->text()));
 }
 
 void TForm1::BitBtn2Click()
 {
-    ui->BitBtn1->setEnabled(true);
-    ui->BitBtn2->setEnabled(false);
-    ui->GroupBox4->setVisible(false);
-    for (UpDown *stepper : {ui->UpDown1, ui->UpDown2, ui->UpDown3})
+    m_ui->BitBtn1->setEnabled(true);
+    m_ui->BitBtn2->setEnabled(false);
+    m_ui->GroupBox4->setVisible(false);
+    for (UpDown *stepper : {m_ui->UpDown1, m_ui->UpDown2, m_ui->UpDown3})
         stepper->setEnabled(true);
-    for (UpDown *stepper : {ui->UpDown1, ui->UpDown2, ui->UpDown3})
+    for (UpDown *stepper : {m_ui->UpDown1, m_ui->UpDown2, m_ui->UpDown3})
         stepper->setPosition(1);
-    for (DisplayField *field : {ui->Edit1, ui->Edit2, ui->Edit3})
+    for (DisplayField *field : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3})
         field->setText(QStringLiteral("1"));
-    for (AutoSizeLabel *label : {ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11})
+    for (AutoSizeLabel *label : {m_ui->Label7, m_ui->Label8, m_ui->Label9, m_ui->Label10, m_ui->Label11})
         label->setText(QStringLiteral("1"));
-    for (AutoSizeLabel *label : {ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16})
+    for (AutoSizeLabel *label : {m_ui->Label12, m_ui->Label13, m_ui->Label14, m_ui->Label15, m_ui->Label16})
         label->setText(QStringLiteral("?"));
     for (StatusPanel panel : {StatusPanel::A, StatusPanel::B, StatusPanel::C})
         setPanel(panel, QStringLiteral("1"));

@@ -1,41 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
-#include "window/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/keyboardpolicy.h"
-#include "platform/classicpalette.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/controls/keyboardpolicy.h"
+#include "platform/look/classicpalette.h"
+#include "platform/look/wholepixelfont.h"
 #include "platform/screenplacement.h"
 #include "solver/coefficientranges.h"
+#include "window/accessibility.h"
 #include "ui_form1.h"
-
-TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm1>())
+    , m_ui(std::make_unique<Ui::TForm1>())
 {
-    Form1 = this;
     prepareForAssistiveTechnology(staticMetaObject);
-    ui->setupUi(this);
-    announcer = new Announcer(this);
+    m_ui->setupUi(this);
+    m_announcer = new Announcer(this);
     // The steppers' ranges, shared with the tools that sweep every triple.
-    ui->UpDown1->setMinimum(coefficients::MinA);
-    ui->UpDown1->setMaximum(coefficients::MaxA);
-    for (UpDown *stepper : {ui->UpDown2, ui->UpDown3}) {
+    m_ui->UpDown1->setMinimum(coefficients::MinA);
+    m_ui->UpDown1->setMaximum(coefficients::MaxA);
+    for (UpDown *stepper : {m_ui->UpDown2, m_ui->UpDown3}) {
         stepper->setMinimum(coefficients::MinBC);
         stepper->setMaximum(coefficients::MaxBC);
     }
-    describeForAssistiveTechnology(*ui);
+    describeForAssistiveTechnology(*m_ui);
     // F6 reaches the steppers from the buttons; Left and Right go a, b, c.
-    KeyboardPolicy::of(this)->setSteppers({ui->UpDown1, ui->UpDown2, ui->UpDown3});
+    KeyboardPolicy::of(this)->setSteppers({m_ui->UpDown1, m_ui->UpDown2, m_ui->UpDown3});
     // Whole-pixel glyph advances for every text of the window: the labels
     // measure and draw that way on their own (their n characters are n
     // cells of 14, 11 or 10 pixels), and captions, buttons and edit fields,
     // which inherit the window's font, are set the same way beside them.
-    QFont hinted = font();
-    hinted.setHintingPreference(QFont::PreferFullHinting);
-    setFont(hinted);
+    setFont(wholePixelFont(font()));
     // The window's own palette, which its controls inherit in every role:
     // neither the application palette nor a palette a desktop theme gives
     // one class of control reaches them.
@@ -45,20 +41,16 @@ TForm1::TForm1(QWidget *parent)
     // area comes from the form description.
     placeOnScreen(this, DesignedPlace);
 
-    connect(ui->UpDown1, &UpDown::clicked, this, &TForm1::UpDown1Click);
-    connect(ui->UpDown2, &UpDown::clicked, this, &TForm1::UpDown2Click);
-    connect(ui->UpDown3, &UpDown::clicked, this, &TForm1::UpDown3Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(m_ui->UpDown1, &UpDown::clicked, this, &TForm1::UpDown1Click);
+    connect(m_ui->UpDown2, &UpDown::clicked, this, &TForm1::UpDown2Click);
+    connect(m_ui->UpDown3, &UpDown::clicked, this, &TForm1::UpDown3Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::setPanel(StatusPanel panel, const QString &text)
 {
-    ui->StatusBar1->setPanelText(int(panel), text);
+    m_ui->StatusBar1->setPanelText(int(panel), text);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 #include "window/statuspanels.h"
 
 #include <QWidget>
+
 #include <memory>
 
 class Announcer;
@@ -49,12 +50,13 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Where the window's outer frame opens on a screen large enough to hold
     // it there.
     static constexpr QPoint DesignedPlace{279, 153};
-    ~TForm1() override;
 
+private slots:
     void UpDown1Click(UpDown::Button button);
     void UpDown2Click(UpDown::Button button);
     void UpDown3Click(UpDown::Button button);
@@ -62,21 +64,15 @@ public:
     void BitBtn2Click();
 
 private:
-    friend void ComputePQ();
-
+    // Reads a, b and c from the edit fields, normalises them and shows p and
+    // q with two significant digits and four places.
+    void ComputePQ();
     void setPanel(StatusPanel panel, const QString &text);
     // p and q with FixedP2D4 on the "p =" and "q =" lines and in the
     // multiplier box.
     void showPQ(const solver::Quotients &pq);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     // Speaks the results of a solve through the screen reader.
-    Announcer *announcer;
+    Announcer *m_announcer;
 };
-
-// The one instance, set as soon as it is allocated.
-extern TForm1 *Form1;
-
-// Reads a, b and c from the edit fields of Form1, normalises them and shows
-// p and q with two significant digits and four places.
-void ComputePQ();

@@ -5,14 +5,15 @@
 // session with Qt's bridge switched on; the spy takes the events before
 // the bridge does.
 
-#include "accessiblepress.h"
-#include "accessibilityspy.h"
-#include "platform/announcer.h"
-#include "platform/autosizelabel.h"
-#include "solver/environment.h"
 #include "window/form1.h"
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+
+#include "accessibilityspy.h"
+#include "accessiblepress.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/controls/autosizelabel.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
+#include "solver/environment.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>
@@ -229,7 +230,8 @@ void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay()
     auto *announcer = form.findChild<Announcer *>();
     QVERIFY(announcer);
     QCOMPARE(spy.count(announcer, QAccessible::ObjectShow), 1);
-    QCOMPARE(announcer->message(), QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+             QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

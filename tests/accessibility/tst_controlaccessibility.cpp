@@ -4,9 +4,9 @@
 // labels and status panels read by their text.
 
 #include "accessiblepress.h"
-#include "platform/autosizelabel.h"
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+#include "platform/controls/autosizelabel.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
 
 #include <QAccessibleInterface>
 #include <QLabel>

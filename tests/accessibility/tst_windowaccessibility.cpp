@@ -3,12 +3,13 @@
 // accessible name and role, a whole solve done through accessible actions
 // alone, the message box of a negative discriminant read and closed.
 
-#include "accessiblepress.h"
-#include "solver/environment.h"
 #include "window/form1.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+
+#include "accessiblepress.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
+#include "solver/environment.h"
 
 #include <QAbstractButton>
 #include <QAccessibleInterface>

@@ -83,7 +83,7 @@ const char TitleChildArgument[] = "--print-title";
 
 } // namespace
 
-class TestApplication : public QObject
+class ApplicationTest : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private slots:
     void fatalMessageExitsWithoutCoreDump();
 };
 
-void TestApplication::titleFromProgramPath_data()
+void ApplicationTest::titleFromProgramPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
@@ -114,14 +114,14 @@ void TestApplication::titleFromProgramPath_data()
     QTest::newRow("umlauts lower-cased too") << "/x/ÜBUNG.EXE" << "Übung";
 }
 
-void TestApplication::titleFromProgramPath()
+void ApplicationTest::titleFromProgramPath()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(Application::titleFromProgramPath(path), title);
 }
 
-void TestApplication::everyWindowShowsTheProgramIcon()
+void ApplicationTest::everyWindowShowsTheProgramIcon()
 {
     // A window without an icon of its own, as the main window and the
     // message boxes are, shows the program's in both sizes.
@@ -139,7 +139,7 @@ void TestApplication::everyWindowShowsTheProgramIcon()
     QCOMPARE(large, twin);
 }
 
-void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data()
+void ApplicationTest::exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data()
 {
     QTest::addColumn<bool>("standardException");
     QTest::addColumn<QString>("message");
@@ -148,7 +148,7 @@ void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn_data()
     QTest::newRow("anything else thrown") << false << "";
 }
 
-void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn()
+void ApplicationTest::exceptionInAHandlerShowsTheBoxAndLoopGoesOn()
 {
     QFETCH(bool, standardException);
     QFETCH(QString, message);
@@ -186,7 +186,7 @@ void TestApplication::exceptionInAHandlerShowsTheBoxAndLoopGoesOn()
     QCOMPARE(workingSpy.count(), 1);
 }
 
-void TestApplication::runReportsAWindowThatCannotBeBuilt()
+void ApplicationTest::runReportsAWindowThatCannotBeBuilt()
 {
     auto *app = qobject_cast<Application *>(qApp);
     SeenBox seen;
@@ -200,7 +200,7 @@ void TestApplication::runReportsAWindowThatCannotBeBuilt()
     QCOMPARE(seen.text, QStringLiteral("Ressource TFORM1 nicht gefunden"));
 }
 
-void TestApplication::runReturnsZeroWhenTheWindowCloses()
+void ApplicationTest::runReturnsZeroWhenTheWindowCloses()
 {
     auto *app = qobject_cast<Application *>(qApp);
     QPointer<QWidget> shown;
@@ -215,7 +215,7 @@ void TestApplication::runReturnsZeroWhenTheWindowCloses()
     QVERIFY(shown.isNull());
 }
 
-void TestApplication::localeChangeIsAnnounced()
+void ApplicationTest::localeChangeIsAnnounced()
 {
     auto *app = qobject_cast<Application *>(qApp);
     QSignalSpy announced(app, &Application::localeChanged);
@@ -229,7 +229,7 @@ void TestApplication::localeChangeIsAnnounced()
     QCOMPARE(announced.count(), 1);
 }
 
-void TestApplication::titleComesFromTheProgramFile()
+void ApplicationTest::titleComesFromTheProgramFile()
 {
     // Started through a link of another name, the program keeps the title
     // of its own file.
@@ -246,7 +246,7 @@ void TestApplication::titleComesFromTheProgramFile()
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("tst_application"));
 }
 
-void TestApplication::fatalMessageExitsWithoutCoreDump()
+void ApplicationTest::fatalMessageExitsWithoutCoreDump()
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(FatalChildArgument)});
@@ -272,7 +272,7 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(app.title()));
         return 0;
     }
-    TestApplication test;
+    ApplicationTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

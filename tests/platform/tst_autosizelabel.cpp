@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/autosizelabel.h"
+#include "platform/controls/autosizelabel.h"
 
 #include <QTest>
 
@@ -17,7 +17,7 @@ QFont courierBold(int pixelSize)
 
 } // namespace
 
-class TestAutoSizeLabel : public QObject
+class AutoSizeLabelTest : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private slots:
     void showsMarkupAsPlainText();
 };
 
-void TestAutoSizeLabel::takesTheSizeOfItsText_data()
+void AutoSizeLabelTest::takesTheSizeOfItsText_data()
 {
     QTest::addColumn<bool>("staticText");
     QTest::addColumn<int>("pixelSize");
@@ -50,7 +50,7 @@ void TestAutoSizeLabel::takesTheSizeOfItsText_data()
     QTest::newRow("static text, heading") << true << 24 << "Diskriminante" << QSize(186, 31);
 }
 
-void TestAutoSizeLabel::takesTheSizeOfItsText()
+void AutoSizeLabelTest::takesTheSizeOfItsText()
 {
     QFETCH(bool, staticText);
     QFETCH(int, pixelSize);
@@ -68,7 +68,7 @@ void TestAutoSizeLabel::takesTheSizeOfItsText()
     QVERIFY(!label->autoFillBackground());
 }
 
-void TestAutoSizeLabel::growsRightByOneCellPerCharacter_data()
+void AutoSizeLabelTest::growsRightByOneCellPerCharacter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -78,7 +78,7 @@ void TestAutoSizeLabel::growsRightByOneCellPerCharacter_data()
     QTest::newRow("back to one character") << "?" << 11;
 }
 
-void TestAutoSizeLabel::growsRightByOneCellPerCharacter()
+void AutoSizeLabelTest::growsRightByOneCellPerCharacter()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -94,7 +94,7 @@ void TestAutoSizeLabel::growsRightByOneCellPerCharacter()
     QCOMPARE(label->geometry(), QRect(54, 16, width, 22));
 }
 
-void TestAutoSizeLabel::fontChangeRefitsInPlace()
+void AutoSizeLabelTest::fontChangeRefitsInPlace()
 {
     // Through the parent, as a form passes its font on to its controls.
     QWidget parent;
@@ -111,7 +111,7 @@ void TestAutoSizeLabel::fontChangeRefitsInPlace()
     QCOMPARE(label->geometry(), QRect(8, 16, 3 * 10 + 4, 18 + 4));
 }
 
-void TestAutoSizeLabel::showsMarkupAsPlainText()
+void AutoSizeLabelTest::showsMarkupAsPlainText()
 {
     QWidget parent;
     auto *label = new AutoSizeLabel(&parent);
@@ -121,5 +121,5 @@ void TestAutoSizeLabel::showsMarkupAsPlainText()
     QCOMPARE(label->width(), 8 * 11);
 }
 
-QTEST_MAIN(TestAutoSizeLabel)
+QTEST_MAIN(AutoSizeLabelTest)
 #include "tst_autosizelabel.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/bitmapbutton.h"
+#include "platform/controls/bitmapbutton.h"
 
 #include <QApplication>
 #include <QImage>
@@ -63,7 +63,7 @@ int countColour(const QImage &image, QRgb colour)
 
 // A window like the program's: a group of three buttons (Ok, Retry, Close)
 // and nothing else that takes the focus.
-class TestBitmapButton : public QObject
+class BitmapButtonTest : public QObject
 {
     Q_OBJECT
 
@@ -122,7 +122,7 @@ private:
     };
 };
 
-void TestBitmapButton::captionFromKindOrOwn_data()
+void BitmapButtonTest::captionFromKindOrOwn_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("caption");
@@ -139,7 +139,7 @@ void TestBitmapButton::captionFromKindOrOwn_data()
     QTest::newRow("custom kind brings none") << QStringList{"kind=Ok", "kind=Custom"} << "";
 }
 
-void TestBitmapButton::captionFromKindOrOwn()
+void BitmapButtonTest::captionFromKindOrOwn()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, caption);
@@ -154,7 +154,7 @@ void TestBitmapButton::captionFromKindOrOwn()
     QCOMPARE(button.text(), caption);
 }
 
-void TestBitmapButton::glyphFollowsEnabledState_data()
+void BitmapButtonTest::glyphFollowsEnabledState_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("caption");
@@ -164,7 +164,7 @@ void TestBitmapButton::glyphFollowsEnabledState_data()
     QTest::newRow("caption with an access key") << true << "&Wiederholen";
 }
 
-void TestBitmapButton::glyphFollowsEnabledState()
+void BitmapButtonTest::glyphFollowsEnabledState()
 {
     QFETCH(bool, enabled);
     QFETCH(QString, caption);
@@ -199,7 +199,7 @@ void TestBitmapButton::glyphFollowsEnabledState()
     QVERIFY(qAbs(glyphTop - (f.ok->height() - 18) / 2.0) <= 1.5);
 }
 
-void TestBitmapButton::enterClicksTheRightButton_data()
+void BitmapButtonTest::enterClicksTheRightButton_data()
 {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("okEnabled");
@@ -215,7 +215,7 @@ void TestBitmapButton::enterClicksTheRightButton_data()
         << "retry" << false << Qt::Key_Return << "retry";
 }
 
-void TestBitmapButton::enterClicksTheRightButton()
+void BitmapButtonTest::enterClicksTheRightButton()
 {
     QFETCH(QString, focused);
     QFETCH(bool, okEnabled);
@@ -244,7 +244,7 @@ void TestBitmapButton::enterClicksTheRightButton()
     QCOMPARE(f.closeSpy.count(), 0);
 }
 
-void TestBitmapButton::accessKeyClicksOnlyEnabledButtons_data()
+void BitmapButtonTest::accessKeyClicksOnlyEnabledButtons_data()
 {
     QTest::addColumn<bool>("retryEnabled");
     QTest::addColumn<QString>("focused");
@@ -258,7 +258,7 @@ void TestBitmapButton::accessKeyClicksOnlyEnabledButtons_data()
     QTest::newRow("W alone, repeat button disabled") << false << "ok" << Qt::KeyboardModifiers() << 0;
 }
 
-void TestBitmapButton::accessKeyClicksOnlyEnabledButtons()
+void BitmapButtonTest::accessKeyClicksOnlyEnabledButtons()
 {
     QFETCH(bool, retryEnabled);
     QFETCH(QString, focused);
@@ -280,7 +280,7 @@ void TestBitmapButton::accessKeyClicksOnlyEnabledButtons()
     QVERIFY(f.window.isVisible());
 }
 
-void TestBitmapButton::closeButtonClosesWithoutClicked_data()
+void BitmapButtonTest::closeButtonClosesWithoutClicked_data()
 {
     QTest::addColumn<QString>("way");
     QTest::newRow("mouse click") << "mouse";
@@ -291,7 +291,7 @@ void TestBitmapButton::closeButtonClosesWithoutClicked_data()
     QTest::newRow("click() as accessibility calls it") << "call";
 }
 
-void TestBitmapButton::closeButtonClosesWithoutClicked()
+void BitmapButtonTest::closeButtonClosesWithoutClicked()
 {
     QFETCH(QString, way);
 
@@ -327,7 +327,7 @@ void TestBitmapButton::closeButtonClosesWithoutClicked()
     QTRY_VERIFY(!f.close->signalsBlocked());
 }
 
-void TestBitmapButton::buttonDisablingItselfLeavesNoFocus()
+void BitmapButtonTest::buttonDisablingItselfLeavesNoFocus()
 {
     Fixture f;
     // The solve handler: disable itself, enable the repeat button.
@@ -374,7 +374,7 @@ void TestBitmapButton::buttonDisablingItselfLeavesNoFocus()
     QCOMPARE(QApplication::focusWidget(), f.retry);
 }
 
-void TestBitmapButton::keysMoveFocusAmongButtons_data()
+void BitmapButtonTest::keysMoveFocusAmongButtons_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<Qt::Key>("key");
@@ -394,7 +394,7 @@ void TestBitmapButton::keysMoveFocusAmongButtons_data()
     QTest::newRow("Shift+Tab wraps back") << "ok" << Qt::Key_Backtab << true << "close";
 }
 
-void TestBitmapButton::keysMoveFocusAmongButtons()
+void BitmapButtonTest::keysMoveFocusAmongButtons()
 {
     QFETCH(QString, from);
     QFETCH(Qt::Key, key);
@@ -412,7 +412,7 @@ void TestBitmapButton::keysMoveFocusAmongButtons()
     QCOMPARE(f.okSpy.count() + f.retrySpy.count() + f.closeSpy.count(), 0);
 }
 
-void TestBitmapButton::escapeDoesNothing()
+void BitmapButtonTest::escapeDoesNothing()
 {
     Fixture f;
     QVERIFY(f.showActive());
@@ -423,5 +423,5 @@ void TestBitmapButton::escapeDoesNothing()
     QCOMPARE(f.okSpy.count() + f.retrySpy.count() + f.closeSpy.count(), 0);
 }
 
-QTEST_MAIN(TestBitmapButton)
+QTEST_MAIN(BitmapButtonTest)
 #include "tst_bitmapbutton.moc"

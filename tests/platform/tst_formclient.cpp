@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/formclient.h"
-#include "platform/statusbar.h"
+#include "platform/controls/formclient.h"
+#include "platform/controls/statusbar.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -8,7 +8,7 @@
 
 // The window's client area: a panel whose right and bottom edges are at
 // 737 and 393, a 19-pixel status bar, all inside a resizable scroll area.
-class TestFormClient : public QObject
+class FormClientTest : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private:
     };
 };
 
-void TestFormClient::minimumSizeIsTheDesignedExtent()
+void FormClientTest::minimumSizeIsTheDesignedExtent()
 {
     Fixture f;
     QCOMPARE(f.client->minimumSizeHint(), QSize(737, 412));
@@ -48,7 +48,7 @@ void TestFormClient::minimumSizeIsTheDesignedExtent()
     QCOMPARE(f.client->minimumSizeHint(), QSize(749, 412));
 }
 
-void TestFormClient::barFollowsTheBottomEdge_data()
+void FormClientTest::barFollowsTheBottomEdge_data()
 {
     QTest::addColumn<QSize>("areaSize");
     QTest::addColumn<bool>("horizontalBar");
@@ -61,7 +61,7 @@ void TestFormClient::barFollowsTheBottomEdge_data()
     QTest::newRow("smaller both ways") << QSize(400, 200) << true << true;
 }
 
-void TestFormClient::barFollowsTheBottomEdge()
+void FormClientTest::barFollowsTheBottomEdge()
 {
     QFETCH(QSize, areaSize);
     QFETCH(bool, horizontalBar);
@@ -85,5 +85,5 @@ void TestFormClient::barFollowsTheBottomEdge()
     QCOMPARE(f.client->pos(), QPoint(0, 0));
 }
 
-QTEST_MAIN(TestFormClient)
+QTEST_MAIN(FormClientTest)
 #include "tst_formclient.moc"

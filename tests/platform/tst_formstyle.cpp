@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/formstyle.h"
+#include "platform/look/formstyle.h"
 
 #include <QApplication>
 #include <QGroupBox>

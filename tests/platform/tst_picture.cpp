@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/picture.h"
-#include "platform/pngfile.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/pngfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 // A window keeps its designed place where it fits and is otherwise moved the
 // least distance that brings it wholly onto the screen's available area.
-class TestScreenPlacement : public QObject
+class ScreenPlacementTest : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void placeInside();
 };
 
-void TestScreenPlacement::placeInside_data()
+void ScreenPlacementTest::placeInside_data()
 {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
@@ -42,7 +42,7 @@ void TestScreenPlacement::placeInside_data()
         << QRect({1500, 153}, window) << QRect(1280, 0, 800, 600) << QPoint(1280 + 42, 150);
 }
 
-void TestScreenPlacement::placeInside()
+void ScreenPlacementTest::placeInside()
 {
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
@@ -50,5 +50,5 @@ void TestScreenPlacement::placeInside()
     QCOMPARE(::placeInside(frame, available), place);
 }
 
-QTEST_APPLESS_MAIN(TestScreenPlacement)
+QTEST_APPLESS_MAIN(ScreenPlacementTest)
 #include "tst_screenplacement.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/statusbar.h"
+#include "platform/controls/statusbar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,7 +16,7 @@ const QString WindowWidths = QStringLiteral("25 30 25 30 25 30 100 50 30 50 30 5
 
 // The bar as the window has it: 16 panels, 19 pixels high, in a parent that
 // sets a font of its own.
-class TestStatusBar : public QObject
+class StatusBarTest : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     };
 };
 
-void TestStatusBar::panelsEndAtTheSumOfTheirWidths_data()
+void StatusBarTest::panelsEndAtTheSumOfTheirWidths_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("left");
@@ -65,7 +65,7 @@ void TestStatusBar::panelsEndAtTheSumOfTheirWidths_data()
     }
 }
 
-void TestStatusBar::panelsEndAtTheSumOfTheirWidths()
+void StatusBarTest::panelsEndAtTheSumOfTheirWidths()
 {
     QFETCH(int, index);
     QFETCH(int, left);
@@ -81,7 +81,7 @@ void TestStatusBar::panelsEndAtTheSumOfTheirWidths()
     QCOMPARE(f.panel(index)->geometry(), rect);
 }
 
-void TestStatusBar::lastPanelReachesTheEnd_data()
+void StatusBarTest::lastPanelReachesTheEnd_data()
 {
     QTest::addColumn<int>("barWidth");
     QTest::addColumn<int>("lastWidth");
@@ -91,7 +91,7 @@ void TestStatusBar::lastPanelReachesTheEnd_data()
     QTest::newRow("narrower than the panels' sum") << 700 << 25;
 }
 
-void TestStatusBar::lastPanelReachesTheEnd()
+void StatusBarTest::lastPanelReachesTheEnd()
 {
     QFETCH(int, barWidth);
     QFETCH(int, lastWidth);
@@ -107,14 +107,14 @@ void TestStatusBar::lastPanelReachesTheEnd()
     QCOMPARE(f.panel(15)->width(), lastWidth + 40);
 }
 
-void TestStatusBar::propertiesInEitherOrder_data()
+void StatusBarTest::propertiesInEitherOrder_data()
 {
     QTest::addColumn<bool>("textsFirst");
     QTest::newRow("widths before texts") << false;
     QTest::newRow("texts before widths") << true;
 }
 
-void TestStatusBar::propertiesInEitherOrder()
+void StatusBarTest::propertiesInEitherOrder()
 {
     QFETCH(bool, textsFirst);
 
@@ -135,7 +135,7 @@ void TestStatusBar::propertiesInEitherOrder()
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("panel%1").arg(i))->text(), texts.at(i));
 }
 
-void TestStatusBar::panelTextIsReadableAndShown()
+void StatusBarTest::panelTextIsReadableAndShown()
 {
     Fixture f;
     f.bar->setPanelText(13, QStringLiteral("positiv"));
@@ -149,7 +149,7 @@ void TestStatusBar::panelTextIsReadableAndShown()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("positiv"));
 }
 
-void TestStatusBar::longTextIsCutAtThePanelEdge()
+void StatusBarTest::longTextIsCutAtThePanelEdge()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -178,7 +178,7 @@ void TestStatusBar::longTextIsCutAtThePanelEdge()
     QVERIFY(inked);
 }
 
-void TestStatusBar::keepsTheSystemFont()
+void StatusBarTest::keepsTheSystemFont()
 {
     QFont formFont(QStringLiteral("Liberation Serif"));
     formFont.setPixelSize(30);
@@ -189,7 +189,7 @@ void TestStatusBar::keepsTheSystemFont()
     QCOMPARE(f.panel(3)->font().family(), QApplication::font("QStatusBar").family());
 }
 
-void TestStatusBar::sizeGripSitsAtTheRightEnd()
+void StatusBarTest::sizeGripSitsAtTheRightEnd()
 {
     Fixture f;
     auto *grip = f.bar->findChild<QSizeGrip *>();
@@ -198,7 +198,7 @@ void TestStatusBar::sizeGripSitsAtTheRightEnd()
     QCOMPARE(grip->geometry().bottom(), f.bar->height() - 1);
 }
 
-void TestStatusBar::sizeGripHiddenWhileMaximized()
+void StatusBarTest::sizeGripHiddenWhileMaximized()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
@@ -218,5 +218,5 @@ void TestStatusBar::sizeGripHiddenWhileMaximized()
     QCOMPARE(cornerShown(), withGrip);
 }
 
-QTEST_MAIN(TestStatusBar)
+QTEST_MAIN(StatusBarTest)
 #include "tst_statusbar.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 // The stepper as the window uses it: 17 × 25, shown, with a spy on clicked().
-class TestUpDown : public QObject
+class UpDownTest : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     };
 };
 
-void TestUpDown::halvesFillTheControl()
+void UpDownTest::halvesFillTheControl()
 {
     Fixture f(1, 100, 1);
     QCOMPARE(f.upDown->upButton()->geometry(), QRect(0, 0, 17, 12));
@@ -60,7 +60,7 @@ void TestUpDown::halvesFillTheControl()
     QCOMPARE(f.upDown->downButton()->arrowType(), Qt::DownArrow);
 }
 
-void TestUpDown::isNoTabStop()
+void UpDownTest::isNoTabStop()
 {
     Fixture f(1, 100, 1);
     QCOMPARE(f.upDown->focusPolicy(), Qt::NoFocus);
@@ -68,7 +68,7 @@ void TestUpDown::isNoTabStop()
     QCOMPARE(f.upDown->downButton()->focusPolicy(), Qt::NoFocus);
 }
 
-void TestUpDown::clicksStepWithinBounds_data()
+void UpDownTest::clicksStepWithinBounds_data()
 {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("start");
@@ -87,7 +87,7 @@ void TestUpDown::clicksStepWithinBounds_data()
     QTest::newRow("up past the maximum stops there") << 1 << 98 << B::Up << 4 << 100 << 2;
 }
 
-void TestUpDown::clicksStepWithinBounds()
+void UpDownTest::clicksStepWithinBounds()
 {
     QFETCH(int, minimum);
     QFETCH(int, start);
@@ -106,7 +106,7 @@ void TestUpDown::clicksStepWithinBounds()
         QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
 }
 
-void TestUpDown::setPositionEmitsNothing_data()
+void UpDownTest::setPositionEmitsNothing_data()
 {
     QTest::addColumn<int>("requested");
     QTest::addColumn<int>("position");
@@ -116,7 +116,7 @@ void TestUpDown::setPositionEmitsNothing_data()
     QTest::newRow("above the maximum is clamped") << 250 << 100;
 }
 
-void TestUpDown::setPositionEmitsNothing()
+void UpDownTest::setPositionEmitsNothing()
 {
     QFETCH(int, requested);
     QFETCH(int, position);
@@ -127,7 +127,7 @@ void TestUpDown::setPositionEmitsNothing()
     QCOMPARE(f.spy.count(), 0);
 }
 
-void TestUpDown::holdingRepeatsOneStepPerSignal_data()
+void UpDownTest::holdingRepeatsOneStepPerSignal_data()
 {
     QTest::addColumn<UpDown::Button>("button");
     QTest::addColumn<int>("start");
@@ -136,7 +136,7 @@ void TestUpDown::holdingRepeatsOneStepPerSignal_data()
     QTest::newRow("holding down") << UpDown::Button::Down << 90;
 }
 
-void TestUpDown::holdingRepeatsOneStepPerSignal()
+void UpDownTest::holdingRepeatsOneStepPerSignal()
 {
     QFETCH(UpDown::Button, button);
     QFETCH(int, start);
@@ -154,7 +154,7 @@ void TestUpDown::holdingRepeatsOneStepPerSignal()
         QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
 }
 
-void TestUpDown::disabledStepperIgnoresClicks()
+void UpDownTest::disabledStepperIgnoresClicks()
 {
     Fixture f(0, 100, 5);
     f.upDown->setEnabled(false);
@@ -164,7 +164,7 @@ void TestUpDown::disabledStepperIgnoresClicks()
     QCOMPARE(f.spy.count(), 0);
 }
 
-void TestUpDown::keysStepLikeClicks_data()
+void UpDownTest::keysStepLikeClicks_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("keypad");
@@ -182,7 +182,7 @@ void TestUpDown::keysStepLikeClicks_data()
     QTest::newRow("Up held past the maximum stops there") << int(Qt::Key_Up) << false << 98 << 5 << 100 << B::Up;
 }
 
-void TestUpDown::keysStepLikeClicks()
+void UpDownTest::keysStepLikeClicks()
 {
     QFETCH(int, key);
     QFETCH(bool, keypad);
@@ -210,7 +210,7 @@ void TestUpDown::keysStepLikeClicks()
         QCOMPARE(arguments.at(0).value<UpDown::Button>(), button);
 }
 
-void TestUpDown::clickLeavesTheFocusWhereItWas()
+void UpDownTest::clickLeavesTheFocusWhereItWas()
 {
     Fixture f(0, 100, 5);
     auto *button = new QPushButton(QStringLiteral("OK"), &f.window);
@@ -224,7 +224,7 @@ void TestUpDown::clickLeavesTheFocusWhereItWas()
     QVERIFY(!f.upDown->hasFocus());
 }
 
-void TestUpDown::focusedStepperShowsAFrame()
+void UpDownTest::focusedStepperShowsAFrame()
 {
     Fixture f(0, 100, 5);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -250,5 +250,5 @@ void TestUpDown::focusedStepperShowsAFrame()
     QCOMPARE(f.upDown->grab().toImage(), unfocused);
 }
 
-QTEST_MAIN(TestUpDown)
+QTEST_MAIN(UpDownTest)
 #include "tst_updown.moc"

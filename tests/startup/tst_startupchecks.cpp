@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-class TestStartupChecks : public QObject
+class StartupChecksTest : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private slots:
     void displayProblem();
 };
 
-void TestStartupChecks::onlyPlacementOptionsReachTheToolkit_data()
+void StartupChecksTest::onlyPlacementOptionsReachTheToolkit_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("kept");
@@ -118,7 +118,7 @@ void TestStartupChecks::onlyPlacementOptionsReachTheToolkit_data()
         << QByteArray("-reverse");
 }
 
-void TestStartupChecks::onlyPlacementOptionsReachTheToolkit()
+void StartupChecksTest::onlyPlacementOptionsReachTheToolkit()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, kept);
@@ -145,7 +145,7 @@ void TestStartupChecks::onlyPlacementOptionsReachTheToolkit()
     QCOMPARE(commandLine.display(), display);
 }
 
-void TestStartupChecks::displayProblem_data()
+void StartupChecksTest::displayProblem_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QByteArray>("platformOption");
@@ -189,7 +189,7 @@ void TestStartupChecks::displayProblem_data()
         << none << "";
 }
 
-void TestStartupChecks::displayProblem()
+void StartupChecksTest::displayProblem()
 {
     QFETCH(QStringList, environment);
     QFETCH(QByteArray, platformOption);
@@ -206,5 +206,5 @@ void TestStartupChecks::displayProblem()
     QCOMPARE(DisplayCheck(platformOption, displayOption).problem(), problem);
 }
 
-QTEST_APPLESS_MAIN(TestStartupChecks)
+QTEST_APPLESS_MAIN(StartupChecksTest)
 #include "tst_startupchecks.moc"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "formdriver.h"
 
-#include "platform/statusbar.h"
-#include "platform/updown.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/updown.h"
 
 #include <QAbstractButton>
 #include <QApplication>

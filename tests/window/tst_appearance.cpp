@@ -4,10 +4,11 @@
 // background, and whole numbers in the narrow edit fields.
 
 #include "window/form1.h"
+
 #include "formdriver.h"
 #include "platform/application.h"
-#include "platform/displayfield.h"
-#include "platform/statusbar.h"
+#include "platform/controls/displayfield.h"
+#include "platform/controls/statusbar.h"
 
 #include <QGroupBox>
 #include <QLabel>

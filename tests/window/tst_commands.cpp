@@ -4,10 +4,10 @@
 // between the buttons and the steppers, Up and Down to step, Left and Right
 // between them, Tab, Shift+Tab and Esc back to the buttons).
 
+#include "formdriver.h"
+#include "platform/controls/updown.h"
 #include "solver/environment.h"
 #include "solver/solve.h"
-#include "formdriver.h"
-#include "platform/updown.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

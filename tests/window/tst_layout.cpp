@@ -3,9 +3,10 @@
 // font and flags, and the status line's panels.
 
 #include "window/form1.h"
-#include "platform/autosizelabel.h"
-#include "platform/picture.h"
-#include "platform/statusbar.h"
+
+#include "platform/controls/autosizelabel.h"
+#include "platform/controls/picture.h"
+#include "platform/controls/statusbar.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>

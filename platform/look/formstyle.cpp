@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/formstyle.h"
+#include "platform/look/formstyle.h"
 
-#include "platform/classicpalette.h"
+#include "platform/look/classicpalette.h"
 
 #include <QPainter>
 #include <QStyleFactory>

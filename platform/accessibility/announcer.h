@@ -16,7 +16,5 @@ class Announcer : public QWidget
 public:
     explicit Announcer(QWidget *parent = nullptr);
 
-    // The last message, or nothing before the first.
-    QString message() const { return accessibleName(); }
     void announce(const QString &message);
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/formclient.h"
+#include "platform/controls/formclient.h"
 
-#include "platform/statusbar.h"
+#include "platform/controls/statusbar.h"
 
 #include <QChildEvent>
 

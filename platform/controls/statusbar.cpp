@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/statusbar.h"
+#include "platform/controls/statusbar.h"
 
-#include "platform/accessiblefactory.h"
+#include "platform/accessibility/accessiblefactory.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,10 +20,10 @@ constexpr int DesignedHeight = 19;
 // One panel: a framed label, so that the panel's text is what accessibility
 // reads, painted with the text cut off at the inside of the frame rather
 // than running over the frame's right edge.
-class StatusPanel : public QLabel
+class StatusPanelLabel : public QLabel
 {
 public:
-    explicit StatusPanel(QWidget *parent)
+    explicit StatusPanelLabel(QWidget *parent)
         : QLabel(parent)
     {
         setTextFormat(Qt::PlainText);
@@ -113,7 +113,7 @@ void StatusBar::setPanelWidths(const QString &widths)
     while (m_panels.size() > parsed.size())
         delete m_panels.takeLast();
     while (m_panels.size() < parsed.size()) {
-        auto *panel = new StatusPanel(this);
+        auto *panel = new StatusPanelLabel(this);
         panel->setObjectName(QStringLiteral("panel%1").arg(m_panels.size()));
         panel->setText(m_texts.value(int(m_panels.size())));
         panel->show();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/displayfield.h"
+#include "platform/controls/displayfield.h"
 
 namespace {
 

@@ -24,10 +24,6 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
-    // The caption the kind brings: "OK", "&Wiederholen", "S&chließen", or
-    // nothing for Custom.
-    static QString kindCaption(Kind kind);
-
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/announcer.h"
+#include "platform/accessibility/announcer.h"
 
-#include "platform/accessiblefactory.h"
+#include "platform/accessibility/accessiblefactory.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)

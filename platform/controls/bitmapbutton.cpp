@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/bitmapbutton.h"
+#include "platform/controls/bitmapbutton.h"
 
-#include "platform/keyboardpolicy.h"
-#include "platform/pngfile.h"
+#include "platform/controls/keyboardpolicy.h"
+#include "platform/controls/pngfile.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,16 +18,23 @@ namespace {
 constexpr int GlyphSize = 18;
 constexpr int GlyphSpacing = 4;
 
-// The compiled-in glyph picture of a kind, empty for Custom.
-QString glyphPath(BitmapButton::Kind kind)
+// What a kind brings: its caption and its compiled-in glyph picture, both
+// empty for Custom.
+struct KindParts
+{
+    QString caption;
+    QString glyphPath;
+};
+
+KindParts partsOf(BitmapButton::Kind kind)
 {
     switch (kind) {
     case BitmapButton::Kind::Ok:
-        return QStringLiteral(":/glyphs/ok.png");
+        return {QStringLiteral("OK"), QStringLiteral(":/glyphs/ok.png")};
     case BitmapButton::Kind::Retry:
-        return QStringLiteral(":/glyphs/retry.png");
+        return {QStringLiteral("&Wiederholen"), QStringLiteral(":/glyphs/retry.png")};
     case BitmapButton::Kind::Close:
-        return QStringLiteral(":/glyphs/close.png");
+        return {QStringLiteral("S&chließen"), QStringLiteral(":/glyphs/close.png")};
     case BitmapButton::Kind::Custom:
         break;
     }
@@ -66,28 +73,13 @@ BitmapButton::BitmapButton(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
 }
 
-QString BitmapButton::kindCaption(Kind kind)
-{
-    switch (kind) {
-    case Kind::Ok:
-        return QStringLiteral("OK");
-    case Kind::Retry:
-        return QStringLiteral("&Wiederholen");
-    case Kind::Close:
-        return QStringLiteral("S&chließen");
-    case Kind::Custom:
-        break;
-    }
-    return {};
-}
-
 void BitmapButton::setKind(Kind kind)
 {
     // A caption of the button's own survives the kind whenever it was set;
     // only a caption the previous kind brought is replaced.
     const bool captionFromKind = text().isEmpty() || text() == m_kindCaption;
     m_kind = kind;
-    m_kindCaption = kindCaption(kind);
+    m_kindCaption = partsOf(kind).caption;
     if (captionFromKind)
         setText(m_kindCaption);
     setDefault(kind == Kind::Ok);
@@ -102,7 +94,7 @@ void BitmapButton::loadGlyphs(qreal devicePixelRatio)
     m_glyphRatio = devicePixelRatio;
     m_normalGlyph = QPixmap();
     m_disabledGlyph = QPixmap();
-    const QString path = glyphPath(m_kind);
+    const QString path = partsOf(m_kind).glyphPath;
     if (path.isEmpty())
         return;
     const QImage strip = transparentGlyphStrip(path, devicePixelRatio);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/updown.h"
+#include "platform/controls/updown.h"
 
-#include "platform/accessiblefactory.h"
-#include "platform/keyboardpolicy.h"
+#include "platform/accessibility/accessiblefactory.h"
+#include "platform/controls/keyboardpolicy.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -170,8 +170,7 @@ void UpDown::resizeEvent(QResizeEvent *event)
 
 void UpDown::keyPressEvent(QKeyEvent *event)
 {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    if (KeyboardPolicy::isPlainKey(event, Qt::Key_Up) || KeyboardPolicy::isPlainKey(event, Qt::Key_Down)) {
         // Auto-repeated presses of a held key arrive here one by one.
         step(event->key() == Qt::Key_Up ? Button::Up : Button::Down);
         return;

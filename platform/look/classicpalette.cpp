@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/classicpalette.h"
+#include "platform/look/classicpalette.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/autosizelabel.h"
+#include "platform/controls/autosizelabel.h"
 
-#include "platform/accessiblefactory.h"
-#include "platform/displayaccessible.h"
+#include "platform/accessibility/accessiblefactory.h"
+#include "platform/accessibility/displayaccessible.h"
+#include "platform/look/wholepixelfont.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,12 +11,6 @@
 #include <QStyle>
 
 namespace {
-
-QFont wholePixelFont(QFont font)
-{
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
 
 // A label reads as its accessible name if it has one, else as its text.
 class LabelAccessible : public DisplayAccessible

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/pngfile.h"
+#include "platform/controls/pngfile.h"
 
 #include <QFileInfo>
 #include <QImageReader>

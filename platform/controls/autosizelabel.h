@@ -6,9 +6,8 @@
 // A one-line label that is always exactly as large as its text: setText()
 // and a font change resize it while its left and top edges stay where they
 // are, so a longer value grows to the right. The background is the parent's.
-// Text is measured and drawn with full hinting, which puts every character
-// on a whole-pixel advance: a monospaced text is then exactly characters ×
-// cell width, with no fraction accumulating along the line.
+// Text is measured and drawn with full hinting (look/wholepixelfont.h), so
+// a monospaced text is exactly characters × cell width.
 class AutoSizeLabel : public QLabel
 {
     Q_OBJECT
@@ -24,7 +23,6 @@ public:
     // the accessible name is the caption, a blank and the text ("x1 =
     // -0,50"), kept in step with every new text, so the value makes sense
     // out of context. Nothing on screen changes.
-    QString spokenCaption() const { return m_spokenCaption; }
     void setSpokenCaption(const QString &caption);
 
 protected:

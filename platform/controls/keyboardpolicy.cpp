@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/keyboardpolicy.h"
+#include "platform/controls/keyboardpolicy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,16 +11,10 @@
 
 namespace {
 
-// The key without Shift, Ctrl, Alt or Meta; the keypad's keys count.
-bool isPlainKey(const QKeyEvent *event, Qt::Key key)
-{
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return event->key() == key && modifiers == Qt::NoModifier;
-}
-
 bool isEnterKey(const QKeyEvent *event)
 {
-    return isPlainKey(event, Qt::Key_Return) || isPlainKey(event, Qt::Key_Enter);
+    return KeyboardPolicy::isPlainKey(event, Qt::Key_Return)
+        || KeyboardPolicy::isPlainKey(event, Qt::Key_Enter);
 }
 
 bool canBeClicked(const QWidget *button)
@@ -153,6 +147,12 @@ bool KeyboardPolicy::letGoOfFocusWhenDisabled(QWidget *control)
         return false;
     control->clearFocus();
     return true;
+}
+
+bool KeyboardPolicy::isPlainKey(const QKeyEvent *event, Qt::Key key)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->key() == key && modifiers == Qt::NoModifier;
 }
 
 qsizetype KeyboardPolicy::stepperIndex(const QObject *object) const

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/displayaccessible.h"
+#include "platform/accessibility/displayaccessible.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -52,6 +52,11 @@ public:
     // though the window is then left without a focus widget.
     static bool letGoOfFocusWhenDisabled(QWidget *control);
 
+    // Whether the event is `key` without Shift, Ctrl, Alt or Meta; the
+    // keypad's keys count. Every key rule of the window's controls is of
+    // this kind.
+    static bool isPlainKey(const QKeyEvent *event, Qt::Key key);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

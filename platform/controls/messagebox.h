@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// A message with an OK button, modal for the whole application and drawn in
+// the classic palette (look/classicpalette.h) whichever window it comes
+// from. Returns once the user has closed it.
+void showMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text);
