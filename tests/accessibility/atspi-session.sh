@@ -20,17 +20,6 @@ stop_atspi_session() {
 }
 trap stop_atspi_session EXIT
 
-# Polls a command until it succeeds or the deadline (seconds) passes.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # A private session bus, so nothing of a desktop around the test takes part.
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus_dir/session" \
     --print-address=3 3>"$bus_dir/address" 2>"$bus_dir/dbus.log" &

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the smoke tests: starts a private Xvfb on a free display
 # (chosen by the server itself through -displayfd) and stops it on exit.
+. "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 xvfb_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR="$xvfb_dir/runtime"
@@ -16,11 +17,7 @@ stop_xvfb() {
 }
 trap stop_xvfb EXIT
 
-for _ in $(seq 100); do
-    [ -s "$xvfb_dir/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$xvfb_dir/display" ]; then
+if ! wait_for 10 test -s "$xvfb_dir/display"; then
     echo "Xvfb did not start:" >&2
     cat "$xvfb_dir/xvfb.log" >&2
     exit 1
