@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the smoke tests: starts a private Xvfb on a free display
 # (chosen by the server itself through -displayfd) and stops it on exit.
+# stop_display names the function that stops it, for scripts that run on
+# either this display or another one (atspi-session.sh).
 . "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 xvfb_dir=$(mktemp -d)
@@ -16,6 +18,7 @@ stop_xvfb() {
     rm -rf "$xvfb_dir"
 }
 trap stop_xvfb EXIT
+stop_display=stop_xvfb
 
 if ! wait_for 10 test -s "$xvfb_dir/display"; then
     echo "Xvfb did not start:" >&2
