@@ -13,7 +13,9 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # X utilities for driving the real program and taking its picture, the
 # validators of the installed desktop files, an accessibility bus with its
 # Python client, and a real screen reader (Orca) that speaks through
-# speech-dispatcher, under a small window manager (openbox).
+# speech-dispatcher, under a small window manager (openbox). The Wayland
+# test adds the toolkit's Wayland plugin, a compositor that runs headless
+# (sway) and its screenshot tool (grim); the program itself needs neither.
 PACKAGES := cmake ninja-build g++ make pkg-config \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libmpfr-dev \
@@ -21,7 +23,8 @@ PACKAGES := cmake ninja-build g++ make pkg-config \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
             dbus at-spi2-core python3-pyatspi \
-            orca speech-dispatcher openbox
+            orca speech-dispatcher openbox \
+            qt6-wayland sway grim
 
 .PHONY: run test build deps
 
