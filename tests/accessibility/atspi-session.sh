@@ -4,8 +4,8 @@
 # Afterwards DISPLAY and DBUS_SESSION_BUS_ADDRESS lead to them, and
 # a11y_address holds the address of the accessibility bus. A script that
 # has started a display of its own before (tests/wayland/sway-session.sh)
-# keeps it instead of the Xvfb; its stop_display is called on exit.
-[ -n "${stop_display:-}" ] || . "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb-session.sh"
+# keeps it instead of the Xvfb.
+[ -n "${display_dir:-}" ] || . "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb-session.sh"
 
 bus_dir=$(mktemp -d)
 dbus_pid= launcher_pid= registry_pid=
@@ -18,7 +18,7 @@ stop_atspi_session() {
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$bus_dir"
-    "$stop_display"
+    stop_display_server
 }
 trap stop_atspi_session EXIT
 

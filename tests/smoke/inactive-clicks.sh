@@ -18,10 +18,10 @@ export LC_ALL=de_DE.UTF-8
 if [ "$with_wm" = --window-manager ]; then
     # openbox runs its start-up command once it manages windows; a window
     # mapped earlier, while it only owns the screen, can stay unmapped.
-    openbox --sm-disable --startup "touch $xvfb_dir/wm-ready" >/dev/null 2>&1 &
+    openbox --sm-disable --startup "touch $display_dir/wm-ready" >/dev/null 2>&1 &
     wm_pid=$!
-    trap 'kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
-    wait_for 20 test -e "$xvfb_dir/wm-ready"
+    trap 'kill "$wm_pid" 2>/dev/null; stop_display_server' EXIT
+    wait_for 20 test -e "$display_dir/wm-ready"
 fi
 
 
@@ -38,7 +38,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | hea
 finish() {
     kill "$pid" "$other_pid" 2>/dev/null || true
 }
-trap 'finish; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
+trap 'finish; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; stop_display_server' EXIT
 
 # The Wiederholen button's client-area point; the Lösen button's rectangle.
 repeat=(232 356)
