@@ -134,8 +134,14 @@ class Desktop:
             if not found:
                 last["state"] = "not on the screen"
                 return None
-            take_picture(client_area(found[0]), path)
-            wrong = {picture[0]: differing_pixels(path, picture) for picture in pictures}
+            # A window the compositor is still mapping may not take a
+            # picture or compare yet: that is a state to wait out too.
+            try:
+                take_picture(client_area(found[0]), path)
+                wrong = {picture[0]: differing_pixels(path, picture) for picture in pictures}
+            except (Failure, subprocess.CalledProcessError) as problem:
+                last["state"] = str(problem)
+                return None
             last["state"] = f"differing pixels {wrong}"
             return found if not any(wrong.values()) else None
 
@@ -181,8 +187,11 @@ class Desktop:
             found = view(self.pid, title)
             if not found:
                 return None
-            take_picture(client_area(found[0]), path)
-            counts = colour_counts(path)
+            try:
+                take_picture(client_area(found[0]), path)
+                counts = colour_counts(path)
+            except subprocess.CalledProcessError:
+                return None
             ink = sum(count for colour, count in counts.items() if max(colour) <= DARK_INK_MAXIMUM)
             face = max(counts, key=counts.get)
             return found if face == FACE_COLOUR and ink >= BOX_TEXT_INK_MINIMUM else None
