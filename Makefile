@@ -157,7 +157,8 @@ NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
 
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
-                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64
+                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
+                  qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
 
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
