@@ -13,7 +13,9 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # X utilities for driving the real program and taking its picture, the
 # validators of the installed desktop files, an accessibility bus with its
 # Python client, and a real screen reader (Orca) that speaks through
-# speech-dispatcher, under a small window manager (openbox).
+# speech-dispatcher, under a small window manager (openbox). The Wayland
+# test adds the toolkit's Wayland plugin, a compositor that runs headless
+# (sway) and its screenshot tool (grim); the program itself needs neither.
 PACKAGES := cmake ninja-build g++ make \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libmpfr-dev \
@@ -21,7 +23,8 @@ PACKAGES := cmake ninja-build g++ make \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
             dbus at-spi2-core python3-pyatspi \
-            orca speech-dispatcher
+            orca speech-dispatcher \
+            qt6-wayland sway grim
 
 .PHONY: run test build deps
 
@@ -155,7 +158,8 @@ NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
 
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
-                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64
+                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
+                  qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
                     tesseract-ocr tesseract-ocr-eng
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The tests' Linux side: the offscreen platform and the fonts come with the
-# system's Qt and fontconfig; the real program is tested under Xvfb, over
-# the accessibility bus, with Orca, and installed into a prefix.
+# system's Qt and fontconfig; the real program is tested under Xvfb, on a
+# headless Wayland compositor, over the accessibility bus, with Orca, and
+# installed into a prefix.
 set(offscreen_platform_environment "")
 set(qt_environment_prefix "")
 
@@ -12,5 +13,6 @@ macro(quadratik_system_tests)
     add_subdirectory(startup)
     add_subdirectory(smoke)
     add_subdirectory(install)
+    add_subdirectory(wayland)
     include(${CMAKE_CURRENT_SOURCE_DIR}/accessibility/atspi.cmake)
 endmacro()

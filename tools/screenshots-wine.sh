@@ -17,7 +17,7 @@ export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="msco
 
 prefixes=$(mktemp -d)
 cleanup() { for prefix in "$prefixes"/*; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
-            rm -rf "$prefixes"; stop_xvfb; }
+            rm -rf "$prefixes"; stop_display_server; }
 trap cleanup EXIT
 
 # The designed click places scale with the window.

@@ -2,8 +2,10 @@
 # Sourced by the accessibility tests: a private Xvfb, session bus and
 # accessibility bus (launcher and registry), everything stopped on exit.
 # Afterwards DISPLAY and DBUS_SESSION_BUS_ADDRESS lead to them, and
-# a11y_address holds the address of the accessibility bus.
-. "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb-session.sh"
+# a11y_address holds the address of the accessibility bus. A script that
+# has started a display of its own before (tests/wayland/sway-session.sh)
+# keeps it instead of the Xvfb.
+[ -n "${display_dir:-}" ] || . "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb-session.sh"
 
 bus_dir=$(mktemp -d)
 dbus_pid= launcher_pid= registry_pid=
@@ -16,19 +18,23 @@ stop_atspi_session() {
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$bus_dir"
-    stop_xvfb
+    stop_display_server
 }
 trap stop_atspi_session EXIT
 
-# Polls a command until it succeeds or the deadline (seconds) passes.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
+# ended_cleanly PID WHAT: the session client PID, the program, ends within
+# 10 s of WHAT with exit code 0. It leaves session_clients, so the clean-up
+# signals no other process that might get its PID later.
+ended_cleanly() {
+    local pid=$1 after=$2 status=0 client kept=()
+    timeout 10 tail --pid="$pid" -f /dev/null || { echo "the program did not end after $after"; return 1; }
+    wait "$pid" || status=$?
+    for client in "${session_clients[@]}"; do
+        [ "$client" = "$pid" ] || kept+=("$client")
     done
+    session_clients=("${kept[@]}")
+    echo "exit code $status after $after"
+    [ "$status" -eq 0 ]
 }
 
 # A private session bus, so nothing of a desktop around the test takes part.

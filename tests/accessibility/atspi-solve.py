@@ -9,7 +9,8 @@ as events; presses "Wiederholen", solves the start state, closes the message
 box of the negative discriminant with its OK button and finally presses
 "Schließen". Controls are found by role and accessible name, values by
 description, as a screen reader finds them. Exits non-zero on the first
-difference.
+difference. Another test can import it and look at the program at the
+three stages of the run (see main).
 """
 
 import sys
@@ -141,7 +142,10 @@ def expect(what, actual, wanted):
     print(f"ok  {what} = {actual!r}")
 
 
-def main(pid):
+def main(pid, at_stage=lambda stage: None):
+    """The whole run; at_stage is called with "start", "solved" and
+    "message box" while the window is in that state, and fails the run by
+    raising Failure."""
     desktop = pyatspi.Registry.getDesktop(0)
 
     def program():
@@ -175,6 +179,7 @@ def main(pid):
     for picture in ("Formel (p/2)² − q", "b durch a", "c durch a"):
         find(window, (pyatspi.ROLE_IMAGE,), name=picture)
         print(f"ok  picture {picture!r}")
+    at_stage("start")
 
     # a = 2, b = 5, c = 2: b and c first, as the window's hint asks.
     for letter, presses in (("b", 4), ("c", 1), ("a", 1)):
@@ -205,6 +210,7 @@ def main(pid):
                               ("Wurzelausdruck", "0,75")):
         poll(f"the announcement of {description} = {text}", lambda: announcements.named(description, text))
     print("ok  results of the solve announced")
+    at_stage("solved")
 
     press(window, "Wiederholen")
     poll("the reset", lambda: label("x1") == "x1 = ?")
@@ -227,6 +233,7 @@ def main(pid):
     find(box, LABELS, name=BOX_TEXT)
     print("ok  message box text")
     expect("panel of the discriminant while the box is up", panel("Vorzeichen der Diskriminante"), "negativ")
+    at_stage("message box")
     press(box, "OK")
     poll("the message box to close", lambda: message_box() is None)
     expect("panel of the discriminant", panel("Vorzeichen der Diskriminante"), "negativ")

@@ -17,9 +17,4 @@ session_clients+=("$program_pid")
 # which an interpreter earlier on PATH may lack.
 AT_SPI_BUS_ADDRESS=$a11y_address /usr/bin/python3 "$here/atspi-solve.py" "$program_pid"
 
-timeout 10 tail --pid="$program_pid" -f /dev/null || { echo "program did not end after Schließen"; exit 1; }
-status=0
-wait "$program_pid" || status=$?
-session_clients=()
-echo "exit code $status"
-[ "$status" -eq 0 ]
+ended_cleanly "$program_pid" Schließen

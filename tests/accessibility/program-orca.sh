@@ -96,8 +96,4 @@ session_clients+=("$program_pid")
 /usr/bin/python3 "$here/orca-keys.py" "$speech_log" ||
     fail "the keyboard run with Orca"
 
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+C"
-status=0
-wait "$program_pid" || status=$?
-echo "exit code $status"
-[ "$status" -eq 0 ]
+ended_cleanly "$program_pid" Alt+C || fail "the program's end after Alt+C"

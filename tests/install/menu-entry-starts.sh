@@ -20,7 +20,7 @@ PATH="$prefix/bin:$PATH" $exec_line &
 pid=$!
 # Every step may fail here without skipping the next: a surviving Xvfb would
 # keep the test's output open and hang it.
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_xvfb' EXIT
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_display_server' EXIT
 
 title="Lösung für quadratische Gleichungen"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true

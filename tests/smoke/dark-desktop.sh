@@ -44,7 +44,7 @@ shots() {
 shots light
 
 kde_config=$(mktemp -d)
-trap 'rm -rf "$kde_config"; stop_xvfb' EXIT
+trap 'rm -rf "$kde_config"; stop_display_server' EXIT
 cp "$here/dark-kdeglobals" "$kde_config/kdeglobals"
 XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$kde_config shots dark
 

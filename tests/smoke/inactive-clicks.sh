@@ -18,10 +18,10 @@ export LC_ALL=de_DE.UTF-8
 if [ "$with_wm" = --window-manager ]; then
     # openbox runs its start-up command once it manages windows; a window
     # mapped earlier, while it only owns the screen, can stay unmapped.
-    openbox --sm-disable --startup "touch $xvfb_dir/wm-ready" >/dev/null 2>&1 &
+    openbox --sm-disable --startup "touch $display_dir/wm-ready" >/dev/null 2>&1 &
     wm_pid=$!
-    trap 'kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
-    timeout 20 bash -c "until [ -e $xvfb_dir/wm-ready ]; do sleep 0.1; done"
+    trap 'kill "$wm_pid" 2>/dev/null; stop_display_server' EXIT
+    wait_for 20 test -e "$display_dir/wm-ready"
 fi
 
 
@@ -38,7 +38,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | hea
 finish() {
     kill "$pid" "$other_pid" 2>/dev/null || true
 }
-trap 'finish; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; stop_xvfb' EXIT
+trap 'finish; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; stop_display_server' EXIT
 
 # The Wiederholen button's client-area point; the Lösen button's rectangle.
 repeat=(232 356)
@@ -79,12 +79,6 @@ solve_enabled() {
     [ "$green" -gt 10 ]
 }
 
-wait_for() { # CONDITION... : up to 10 s
-    local _
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
 # Enter after a solve clicks nothing, also when the solve was an instant
 # click on the inactive window while Lösen still had the focus it has at
 # start: neither a second solve nor a reset.
@@ -92,9 +86,9 @@ xdotool windowfocus --sync "$window"
 switch_away
 press "${solve[@]}" 0
 enter_clicked=0
-if wait_for box_shown >/dev/null; then
+if wait_for 10 box_shown; then
     xdotool windowfocus --sync "$(box_shown)" key Return
-    wait_for box_gone
+    wait_for 10 box_gone
     xdotool windowfocus --sync "$window" key Return
     sleep 1 # a wrongly clicked button would act at once
     if solve_enabled || [ -n "$(box_shown)" ]; then
@@ -105,13 +99,13 @@ else
     echo "the instant click on Lösen at start was lost"
     enter_clicked=1
     xdotool windowfocus --sync "$window" key Return
-    wait_for box_shown >/dev/null
+    wait_for 10 box_shown
     xdotool windowfocus --sync "$(box_shown)" key Return
-    wait_for box_gone
+    wait_for 10 box_gone
 fi
 # Back to the input state by keyboard.
 xdotool windowfocus --sync "$window" key --clearmodifiers alt+w
-wait_for solve_enabled
+wait_for 10 solve_enabled
 
 lost=0
 rounds=0
@@ -120,24 +114,24 @@ for hold in 0.1 0 0.1 0 0.1; do
     # Lösen after switching to another program.
     switch_away
     press "${solve[@]}" "$hold"
-    if ! wait_for box_shown >/dev/null; then
+    if ! wait_for 10 box_shown; then
         echo "round $rounds: Lösen (held $hold s) after switching away: click lost"
         lost=$((lost + 1))
         # Leave the round in a known state: solve by keyboard.
         xdotool windowfocus --sync "$window" key Return
-        wait_for box_shown >/dev/null
+        wait_for 10 box_shown
     fi
     box=$(box_shown)
     xdotool windowfocus --sync "$box" key Return
-    wait_for box_gone
+    wait_for 10 box_gone
 
     # Wiederholen on the window the box left behind.
     press "${repeat[@]}" "$hold"
-    if ! wait_for solve_enabled; then
+    if ! wait_for 10 solve_enabled; then
         echo "round $rounds: Wiederholen (held $hold s) after the message box: click lost"
         lost=$((lost + 1))
         xdotool windowfocus --sync "$window" key --clearmodifiers alt+w
-        wait_for solve_enabled
+        wait_for 10 solve_enabled
     fi
 done
 

@@ -1,29 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the smoke tests: starts a private Xvfb on a free display
-# (chosen by the server itself through -displayfd) and stops it on exit.
+# (chosen by the server itself through -displayfd) and stops it on exit or
+# with stop_display_server (display-server.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/display-server.sh"
 
-xvfb_dir=$(mktemp -d)
-export XDG_RUNTIME_DIR="$xvfb_dir/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+start_display_server "$display_dir/xvfb.log" \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$display_dir/display"
 
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/xvfb.log" &
-xvfb_pid=$!
-
-stop_xvfb() {
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$xvfb_dir"
-}
-trap stop_xvfb EXIT
-
-for _ in $(seq 100); do
-    [ -s "$xvfb_dir/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$xvfb_dir/display" ]; then
+if ! wait_for 10 test -s "$display_dir/display"; then
     echo "Xvfb did not start:" >&2
-    cat "$xvfb_dir/xvfb.log" >&2
+    cat "$display_dir/xvfb.log" >&2
     exit 1
 fi
-export DISPLAY=":$(head -n1 "$xvfb_dir/display")"
+export DISPLAY=":$(head -n1 "$display_dir/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM

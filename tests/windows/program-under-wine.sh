@@ -34,19 +34,15 @@ export LANG=$locale LC_ALL=$locale
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine "$program" &
 pid=$!
-stop_program() { kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_xvfb; }
+stop_program() { kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_display_server; }
 trap stop_program EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
 [ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
 echo "window $window: $(xdotool getwindowgeometry "$window" | tail -n +2 | tr -s ' \n' ' ')"
 
-# wait_for COMMAND...: polls for up to 20 s until COMMAND succeeds.
-wait_for() {
-    local _
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+# How long a result may take to show after the click that asks for it.
+readonly RESULT_SECONDS=20
 
 # read_area NAME X Y W H: the text the window shows there, by OCR of the
 # area scaled up four times, restricted to the characters of a number.
@@ -66,7 +62,7 @@ shows() {
 }
 expect() {
     local name=$1 text=${*: -1} area=("${@:2:4}")
-    if ! wait_for shows "$name" "${area[@]}" "$text"; then
+    if ! wait_for "$RESULT_SECONDS" shows "$name" "${area[@]}" "$text"; then
         echo "$name reads '$(read_area "$name" "${area[@]}")', expected '$text'"
         import -window "$window" "$outdir/failure.png"
         exit 1
@@ -87,7 +83,7 @@ if [ "$close" = button ]; then
     # discriminant and says so in a message box of its own.
     click "${solve[@]}"
     box_shown() { xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1; }
-    wait_for box_shown >/dev/null || { echo "no message box titled '$box_title'"; exit 1; }
+    wait_for "$RESULT_SECONDS" box_shown >/dev/null || { echo "no message box titled '$box_title'"; exit 1; }
     box=$(box_shown)
     import -window "$box" "$outdir/message-box.png"
     # Its one button, Enter's default, sits centred at its bottom.
@@ -95,7 +91,7 @@ if [ "$close" = button ]; then
         | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
     xdotool mousemove --window "$box" $((box_width / 2)) $((box_height - 22)) click 1
     box_gone() { [ -z "$(box_shown)" ]; }
-    wait_for box_gone || { echo "the message box stayed after a click on its button"; exit 1; }
+    wait_for "$RESULT_SECONDS" box_gone || { echo "the message box stayed after a click on its button"; exit 1; }
     echo "message box '$box_title' shown and closed by its button"
     click "${close_button[@]}"
 else

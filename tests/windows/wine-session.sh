@@ -15,7 +15,7 @@ readonly SETTLE_SECONDS=120  # for Wine's processes to end
 
 stop_wine_session() {
     wineserver -k 2>/dev/null || true
-    stop_xvfb
+    stop_display_server
     rm -rf "$prefix"
 }
 trap stop_wine_session EXIT
