@@ -55,7 +55,9 @@ configure_options=(
 
 # The source package that belongs to the host's Qt: its tools (moc, uic,
 # rcc) generate the code the Windows Qt compiles.
-version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# (With multiarch, qt6-base-dev may be installed for other architectures
+# too: the host's own is asked for.)
+version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 
 # apt fetches the source with a state folder of its own: the system's
 # sources turned into deb-src entries, its lists and cache kept apart from

@@ -5,11 +5,11 @@
 
 namespace {
 
-// The window's "Courier New" bold at a pixel height; fontconfig maps the
-// face to a metric-compatible monospaced font.
+// The window's monospaced face ("Courier New" metrics) bold at a pixel
+// height, by the name the form gives it, which every system's tests have.
 QFont courierBold(int pixelSize)
 {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

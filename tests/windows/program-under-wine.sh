@@ -10,7 +10,7 @@
 # program is ended: "button" (Schließen) or "alt-c" (Alt+C). The German run
 # also starts over with Wiederholen and brings up the message box of a
 # negative discriminant. WINEPREFIX names a prepared prefix
-# (prepare-wine-prefix.sh).
+# (prepare-wine-prefix.sh), of which the test runs on a copy.
 set -euo pipefail
 program=$1
 outdir=$2
@@ -21,6 +21,7 @@ mkdir -p "$outdir"
 here=$(dirname "$0")
 . "$here/../smoke/xvfb-session.sh"
 . "$here/../smoke/solve-road.sh"
+. "$here/private-prefix.sh"
 
 # Client-area places of the other two buttons, and of the results x1 and x2
 # (left edge, top edge, width and height of the label that grows to the
@@ -34,11 +35,13 @@ export LANG=$locale LC_ALL=$locale
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine "$program" &
 pid=$!
-stop_program() { kill "$pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_display_server; }
+stop_program() { kill "$pid" 2>/dev/null || true; stop_private_prefix; stop_display_server; }
 trap stop_program EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
-[ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
+# A first start in a prefix is slow: Wine builds its font cache.
+readonly WINDOW_SECONDS=180
+window=$(timeout "$WINDOW_SECONDS" xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+[ -n "$window" ] || { echo "no window titled '$title' within $WINDOW_SECONDS s"; exit 1; }
 echo "window $window: $(xdotool getwindowgeometry "$window" | tail -n +2 | tr -s ' \n' ' ')"
 
 # How long a result may take to show after the click that asks for it.
@@ -86,10 +89,11 @@ if [ "$close" = button ]; then
     wait_for "$RESULT_SECONDS" box_shown >/dev/null || { echo "no message box titled '$box_title'"; exit 1; }
     box=$(box_shown)
     import -window "$box" "$outdir/message-box.png"
-    # Its one button, Enter's default, sits centred at its bottom.
+    # Its one button, OK, sits at its bottom right, 80 by 24 pixels and 10
+    # from either edge: the click goes to its middle.
     read -r box_width box_height < <(xdotool getwindowgeometry --shell "$box" \
         | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
-    xdotool mousemove --window "$box" $((box_width / 2)) $((box_height - 22)) click 1
+    xdotool mousemove --window "$box" $((box_width - 50)) $((box_height - 22)) click 1
     box_gone() { [ -z "$(box_shown)" ]; }
     wait_for "$RESULT_SECONDS" box_gone || { echo "the message box stayed after a click on its button"; exit 1; }
     echo "message box '$box_title' shown and closed by its button"

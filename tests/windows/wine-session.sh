@@ -52,6 +52,8 @@ close_and_expect_success() {  # WINDOW PID
     wait "$2" || status=$?
     echo "   closed with Alt+F4, exit code $status"
     [ "$status" -eq 0 ] || fail "exit code $status"
+    # Wine lets go of the program's file only once its processes are gone.
+    settle
 }
 
 echo "== Fresh Wine prefix $prefix"
