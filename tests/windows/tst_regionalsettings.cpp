@@ -87,11 +87,12 @@ void RegionalSettingsTest::decimalSymbolFollowsTheSettings()
 void RegionalSettingsTest::otherSettingsAreNoLocaleChange()
 {
     QSignalSpy changes(qobject_cast<Application *>(qApp), &Application::localeChanged);
+    // Delivered on its own, before an "intl" could fold into the same event.
     announceSettingChange(L"Environment");
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(changes.count(), 0);
     announceSettingChange(L"intl");
     QTRY_COMPARE(changes.count(), 1);
-    QTest::qWait(0);
-    QCOMPARE(changes.count(), 1);
 }
 
 void RegionalSettingsTest::formFacesAreWindowsFaces_data()
