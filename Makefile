@@ -47,7 +47,7 @@ deps:
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$(echo $$missing)"; \
-	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	    apt-get -o DPkg::Lock::Timeout=900 update && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y $$missing; \
 	  else \
 	    echo "Missing Debian packages. Install them with:"; \
 	    echo "  sudo apt-get install $$(echo $$missing)"; \

@@ -91,7 +91,22 @@ if [ ! -f "$apt_dir/download/$dsc_name" ]; then
 fi
 dsc=$apt_dir/download/$dsc_name
 
-key=$( { sha256sum < "$dsc"; printf '%s\n' "${configure_options[@]}"; } | sha256sum | cut -c1-16)
+# How the build is laid out, beyond the configure line: Qt believes it lives
+# in a fixed, neutral prefix (a static Qt compiles its prefix into every
+# program, and a cache path names the machine and its user); it is staged
+# with DESTDIR and moved into the cache, which Qt's CMake packages allow.
+# Its sources are mapped to the same neutral folder in whatever the
+# compiler writes down, so every machine's Qt gives the same bytes. The
+# unpacked source (with its attribution files) and the compile database are
+# kept beside the install: the notices of what a program links are made
+# from them.
+layout=(
+    neutral-prefix=/quadratik-qt
+    neutral-source=/quadratik-qt/src
+    kept=source,compile_commands
+)
+
+key=$( { sha256sum < "$dsc"; printf '%s\n' "${configure_options[@]}" "${layout[@]}"; } | sha256sum | cut -c1-16)
 prefix=$cache/qt-$version-$key
 
 if [ -f "$prefix/.complete" ]; then
@@ -110,14 +125,26 @@ mkdir -p "$work"
 # patches (security fixes among them).
 dpkg-source --no-copy -x "$dsc" "$work/src" >&2
 
+neutral_prefix=/quadratik-qt
+map_flags="-ffile-prefix-map=$work/src=$neutral_prefix/src -ffile-prefix-map=$work/build=$neutral_prefix/build"
 cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$neutral_prefix" \
+    -DCMAKE_C_FLAGS="$map_flags" \
+    -DCMAKE_CXX_FLAGS="$map_flags" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     "${configure_options[@]}" >&2
 cmake --build "$work/build" -j"$jobs" >&2
-cmake --install "$work/build" >&2
+DESTDIR="$work/stage" cmake --install "$work/build" >&2
+mv "$work/stage$neutral_prefix" "$prefix"
+mkdir -p "$prefix/share/quadratik"
+# Paths in the compile database are made relative to the source and build
+# folders, as the moved source no longer lies where it was compiled.
+sed -e "s|$work/src/|src/|g" -e "s|$work/build/|build/|g" -e "s|$work/build|build|g" \
+    "$work/build/compile_commands.json" > "$prefix/share/quadratik/compile_commands.json"
+mv "$work/src" "$prefix/share/quadratik/src"
 rm -rf "$work"
 touch "$prefix/.complete"
 say "built Qt for Windows in $((SECONDS - start)) s"
