@@ -4,7 +4,7 @@
 #include "platform/controls/messagebox.h"
 #include "platform/controls/pngfile.h"
 #include "platform/hostsystem.h"
-#include "platform/look/classicpalette.h"
+#include "platform/look/formpalette.h"
 #include "platform/look/formstyle.h"
 
 #include <QFileInfo>
@@ -56,7 +56,7 @@ Application::Application(int &argc, char **argv)
     setStyle(new FormStyle);
     // Set explicitly, the palette outranks whatever a desktop theme offers,
     // now or when the desktop's colour scheme changes later.
-    setPalette(classicPalette());
+    setPalette(formPalette());
     // The status line's system font: a narrow sans face at 8 points, so the
     // panel captions fit their panels.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8), "QStatusBar");

@@ -3,3 +3,8 @@
 #include "platform/hostsystem.h"
 
 void adaptToHostSystem(QApplication &) {}
+
+std::optional<QPalette> highContrastPalette()
+{
+    return std::nullopt;
+}

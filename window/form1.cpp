@@ -3,7 +3,7 @@
 
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/keyboardpolicy.h"
-#include "platform/look/classicpalette.h"
+#include "platform/look/formpalette.h"
 #include "platform/look/wholepixelfont.h"
 #include "platform/screenplacement.h"
 #include "solver/coefficientranges.h"
@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget *parent)
     // The window's own palette, which its controls inherit in every role:
     // neither the application palette nor a palette a desktop theme gives
     // one class of control reaches them.
-    setPalette(classicPalette());
+    setPalette(formPalette());
     // Outer frame at its designed place on the screen, or as near to it as
     // keeps the whole window on a smaller screen; the size of the client
     // area comes from the form description.

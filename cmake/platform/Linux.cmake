@@ -21,3 +21,8 @@ function(quadratik_platform_startup target)
     target_include_directories(${target} PRIVATE ${XCB_INCLUDE_DIR})
     target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
 endfunction()
+
+# quadratik_platform_layer(<target>): our layer under the window needs
+# nothing beyond Qt's public interface here.
+function(quadratik_platform_layer target)
+endfunction()

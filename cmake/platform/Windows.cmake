@@ -29,3 +29,10 @@ endfunction()
 # display check links nothing.
 function(quadratik_platform_startup target)
 endfunction()
+
+# quadratik_platform_layer(<target>): the high-contrast mode's colours come
+# from the toolkit's own system palette, which only its platform theme
+# (a private interface of Qt Gui) hands out.
+function(quadratik_platform_layer target)
+    target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
+endfunction()

@@ -2,6 +2,7 @@
 #include "platform/accessibility/announcer.h"
 
 #include "platform/accessibility/accessiblefactory.h"
+#include "platform/accessibility/systemnotification.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
@@ -24,4 +25,7 @@ void Announcer::announce(const QString &message)
     // repeated message appear again.
     hide();
     show();
+    // Where the toolkit's bridge does not forward an appearing
+    // notification (Windows), the system is told the message itself.
+    raiseSystemNotification(this, message);
 }

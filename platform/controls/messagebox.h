@@ -5,6 +5,6 @@
 #include <QString>
 
 // A message with an OK button, modal for the whole application and drawn in
-// the classic palette (look/classicpalette.h) whichever window it comes
+// the form palette (look/formpalette.h) whichever window it comes
 // from. Returns once the user has closed it.
 void showMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text);

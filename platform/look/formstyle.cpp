@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/look/formstyle.h"
 
-#include "platform/look/classicpalette.h"
+#include "platform/look/formpalette.h"
 
 #include <QPainter>
 #include <QStyleFactory>
@@ -14,13 +14,13 @@ FormStyle::FormStyle()
 
 QPalette FormStyle::standardPalette() const
 {
-    return classicPalette();
+    return formPalette();
 }
 
 void FormStyle::polish(QPalette &palette)
 {
     // Whatever the desktop's theme offers, every role is replaced.
-    palette = classicPalette();
+    palette = formPalette();
 }
 
 int FormStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

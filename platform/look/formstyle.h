@@ -7,8 +7,10 @@
 // the window's layout is drawn for. A group box has an etched frame whose
 // top line runs through the middle of its caption, the caption 8 pixels
 // from the left edge; children placed near the top therefore sit inside
-// the frame. The palette is the classic light one in every role (the face
-// colour the pictures are drawn on included), never the desktop's. The
+// the frame. The palette is the form palette in every role (formpalette.h):
+// the classic light one (the face colour the pictures are drawn on
+// included), never the desktop's, unless a high-contrast mode asks for the
+// system's colours. The
 // buttons of message boxes carry no icons.
 class FormStyle : public QProxyStyle
 {

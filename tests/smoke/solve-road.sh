@@ -6,6 +6,7 @@
 # The titles of the program's window and of its message box.
 title="Lösung für quadratische Gleichungen"
 box_title="mit diesen Werten keine weitere Operation möglich"
+box_text="bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
 
 # Points in the window's client area: the up halves of the steppers for a,
 # b and c, and the middle of "Lösen".

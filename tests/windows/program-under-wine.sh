@@ -3,20 +3,31 @@
 # The real quadratik.exe under Wine and a private Xvfb, used from outside as
 # a person would, with real X clicks at the designed places of the steppers
 # and buttons. The numbers are read off the window's pixels by OCR
-# (tesseract), so a wrong digit or decimal mark fails.
-#   program-under-wine.sh PROGRAM.exe OUTPUT_DIR LOCALE DECIMAL_MARK CLOSE
+# (tesseract), so a wrong digit or decimal mark fails. Once the window is
+# up it is asked for its UI Automation root, as a screen reader does first,
+# so that the program runs with its accessibility bridge awake.
+#   program-under-wine.sh PROGRAM.exe OUTPUT_DIR LOCALE DECIMAL_MARK CLOSE \
+#                         FIRST_REQUEST.exe [RECORDER.dll]
 # LOCALE is the Unix locale Wine takes the user's regional settings from;
 # DECIMAL_MARK is the mark the results must show with it. CLOSE is how the
 # program is ended: "button" (Schließen) or "alt-c" (Alt+C). The German run
 # also starts over with Wiederholen and brings up the message box of a
-# negative discriminant. WINEPREFIX names a prepared prefix
-# (prepare-wine-prefix.sh), of which the test runs on a copy.
+# negative discriminant, and then steps a with F6 and Up. WINEPREFIX names
+# a prepared prefix (prepare-wine-prefix.sh), of which the test runs on a
+# copy. FIRST_REQUEST.exe sends the screen reader's first request.
+# With RECORDER.dll, a recording stand-in for UIAutomationCore.dll
+# (uia/uiarecorder.cpp), in the copy's system folder and loaded in place of
+# Wine's own, the run also checks what a screen reader is told: the spoken
+# result after Lösen and nothing after Wiederholen, the message box read as
+# a dialog with its text, and the new value of the stepper stepped by Up.
 set -euo pipefail
 program=$1
 outdir=$2
 locale=$3
 mark=$4
 close=$5
+first_request=$6
+recorder=${7:-}
 mkdir -p "$outdir"
 here=$(dirname "$0")
 . "$here/../smoke/xvfb-session.sh"
@@ -33,6 +44,18 @@ x2_area=(532 174 120 26)
 
 export LANG=$locale LC_ALL=$locale
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ -n "$recorder" ]; then
+    # The copy's system folder links the prepared prefix's files: the link
+    # goes, the stand-in comes in its place.
+    system_library=$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll
+    rm -f "$system_library"
+    cp "$recorder" "$system_library"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n"
+    record=$outdir/uia-record.txt
+    : > "$record"
+    UIA_RECORD_FILE=$(winepath -w "$record")
+    export UIA_RECORD_FILE
+fi
 wine "$program" &
 pid=$!
 stop_program() { kill "$pid" 2>/dev/null || true; stop_private_prefix; stop_display_server; }
@@ -46,6 +69,32 @@ echo "window $window: $(xdotool getwindowgeometry "$window" | tail -n +2 | tr -s
 
 # How long a result may take to show after the click that asks for it.
 readonly RESULT_SECONDS=20
+
+wine "$first_request" "$title" || { echo "the window did not answer a screen reader's first request"; exit 1; }
+
+# What the recorder wrote: lines that match a pattern, and waiting for one.
+recorded() { grep -E -- "$1" "$record" 2>/dev/null || true; }
+has_recorded() { [ -n "$(recorded "$1")" ]; }
+expect_recorded() {  # WHAT PATTERN
+    if ! wait_for "$RESULT_SECONDS" has_recorded "$2"; then
+        echo "no $1 told to UI Automation; the record holds:"
+        cat "$record"
+        exit 1
+    fi
+    echo "UI Automation was told ($1):"
+    recorded "$2" | sed 's/^/    /'
+}
+# The sentence a screen reader speaks after Lösen on 2, 5, 2, once only.
+sentence="positiv, Wurzelausdruck 0${mark}75, x1 = -0${mark}50, x2 = -2${mark}00"
+spoken_once() {
+    local spoken
+    spoken=$(recorded '^notification ')
+    if [ "$spoken" != "notification ActionCompleted ImportantMostRecent activity \"Quadratik.Ergebnis\" on Window \"$title\": \"$sentence\"" ]; then
+        echo "expected the one notification \"$sentence\" $1; the record holds:"
+        cat "$record"
+        exit 1
+    fi
+}
 
 # read_area NAME X Y W H: the text the window shows there, by OCR of the
 # area scaled up four times, restricted to the characters of a number.
@@ -77,11 +126,16 @@ solve_two_five_two
 expect x1 "${x1_area[@]}" "-0${mark}50"
 expect x2 "${x2_area[@]}" "-2${mark}00"
 import -window "$window" "$outdir/solved.png"
+if [ -n "$recorder" ]; then
+    expect_recorded "spoken result" '^notification '
+    spoken_once "after Lösen"
+fi
 
 if [ "$close" = button ]; then
     # Wiederholen: the results go back to "?".
     click "${repeat[@]}"
     expect x1-again "${x1_area[@]}" "?"
+    [ -z "$recorder" ] || spoken_once "after Wiederholen as before it"
     # 1, 1, 1 is where the program starts over: Lösen finds a negative
     # discriminant and says so in a message box of its own.
     click "${solve[@]}"
@@ -89,6 +143,12 @@ if [ "$close" = button ]; then
     wait_for "$RESULT_SECONDS" box_shown >/dev/null || { echo "no message box titled '$box_title'"; exit 1; }
     box=$(box_shown)
     import -window "$box" "$outdir/message-box.png"
+    if [ -n "$recorder" ]; then
+        # A screen reader meets the box through the focus on its button,
+        # and reads a dialog's title and texts with it.
+        expect_recorded "focus in the message box" \
+            "^event AutomationFocusChanged on Button \"OK\" in dialog Window \"$box_title\" holding .*Text \"$box_text\""
+    fi
     # Its one button, OK, sits at its bottom right, 80 by 24 pixels and 10
     # from either edge: the click goes to its middle.
     read -r box_width box_height < <(xdotool getwindowgeometry --shell "$box" \
@@ -97,6 +157,14 @@ if [ "$close" = button ]; then
     box_gone() { [ -z "$(box_shown)" ]; }
     wait_for "$RESULT_SECONDS" box_gone || { echo "the message box stayed after a click on its button"; exit 1; }
     echo "message box '$box_title' shown and closed by its button"
+    # Wiederholen frees the steppers; F6 takes the focus to a's, Up steps it.
+    click "${repeat[@]}"
+    xdotool key --window "$window" --clearmodifiers F6 Up
+    if [ -n "$recorder" ]; then
+        expect_recorded "new value of the stepper of a" \
+            '^property RangeValue.Value = 2 on Spinner "Koeffizient a" \(value 2, 1 to 100\)$'
+        spoken_once "after the message box and the stepper as before"
+    fi
     click "${close_button[@]}"
 else
     xdotool key --window "$window" --clearmodifiers alt+c
