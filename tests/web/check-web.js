@@ -323,6 +323,20 @@ async function main() {
             await context.close();
         }
 
+        // More contrast, and the system's forced colours: still no
+        // violation, and the fields keep a visible border.
+        for (const feature of [{ name: 'prefers-contrast', value: 'more' }, { name: 'forced-colors', value: 'active' }]) {
+            const { page, context } = await openPage(browser, origin, desktop);
+            const client = await page.createCDPSession();
+            await client.send('Emulation.setEmulatedMedia', { features: [feature] });
+            same(`${feature.name}: ${feature.value} is in force`,
+                 await page.evaluate((query) => matchMedia(query).matches, `(${feature.name}: ${feature.value})`), true);
+            same(`${feature.name}: ${feature.value} keeps the fields' borders`,
+                 await page.$eval('#stepper-a .field', (e) => getComputedStyle(e).borderTopStyle), 'solid');
+            await runAxe(page, `with ${feature.name}: ${feature.value}`);
+            await context.close();
+        }
+
         // The message box, open, before the audit.
         {
             const { page, context } = await openPage(browser, origin, desktop);
