@@ -77,13 +77,14 @@ TEST(PrintfSignificantDigits, AreTheExactExpansionRoundedToEighteen)
 }
 
 // The program's C locale follows the user's (the toolkit sets it), so printf
-// may put a comma, or a mark of several bytes, between the digits.
+// may put a comma, or a mark of several bytes, between the digits (locale
+// names of glibc and of Windows).
 TEST(PrintfSignificantDigits, IgnoreTheDecimalMarkOfTheCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     const Digits plain = printfDigits(1.0L / 3);
     int tried = 0;
-    for (const char *name : {"de_DE.UTF-8", "ps_AF.UTF-8", "fr_FR.UTF-8"}) {
+    for (const char *name : {"de_DE.UTF-8", "ps_AF.UTF-8", "fr_FR.UTF-8", "de-DE", "German_Germany.1252"}) {
         if (!std::setlocale(LC_NUMERIC, name))
             continue;
         ++tried;
