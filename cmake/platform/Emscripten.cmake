@@ -5,8 +5,8 @@
 # (QUADRATIK_WITH_WINDOW OFF), on MPFR at 64 bits (QUADRATIK_SOFT_EXTENDED):
 # wasm's long double is binary128, not the x87 format.
 
-# Emscripten's default stack of 64 KiB is enough for the solver; memory
-# grows for solver-table's buffered output.
+# The memory grows as a program needs it (solver-table buffers its output
+# in pieces of 1 MiB) instead of being fixed at the start.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
 # No program with a window is built here; the functions exist so that the
