@@ -237,3 +237,53 @@ check-windows: qt-windows native-table
 	$(WINE_ENV) wineserver --kill
 	@cd $(WINDOWS_DIR) && ls -l bin/quadratik.exe quadratik-*-setup.exe quadratik-*-portable.zip \
 	  | awk '{print "size of " $$9 ": " $$5 " bytes"}'
+
+# ---- The web edition ----------------------------------------------------
+# `make web` puts the page with the solver in WebAssembly into one folder of
+# static files, $(WEB_DIR)/site; serve it over http(s). GMP and MPFR are
+# built once for WebAssembly from Debian's source packages into a cache
+# outside the work tree (tools/build-wasm-deps.sh), named by the sources'
+# hashes and the configure line. `make check-web` compares solver-table
+# under Node with the native table and drives the page in Debian's headless
+# Chromium through puppeteer-core (npm, pinned by tests/web/package-lock.json;
+# it downloads no browser).
+WEB_DIR         ?= build-web
+WASM_DEPS_CACHE ?= $(HOME)/.cache/quadratik/wasm-deps
+# Debian's Node needs Debian's acorn for Emscripten; Emscripten 3.1.6 predates
+# Node's own fetch.
+WEB_ENV  := NODE_PATH=/usr/share/nodejs
+WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
+WEB_PACKAGES := emscripten nodejs chromium imagemagick
+
+.PHONY: web check-web web-screenshots deps-web
+
+# npm comes with Debian's nodejs as a package of its own, with other Node
+# builds inside nodejs.
+deps-web:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WEB_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
+
+web: deps-web
+	@mkdir -p $(WEB_DIR)
+	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > $(WEB_DIR)/deps-prefix
+	deps=$$(cat $(WEB_DIR)/deps-prefix); \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
+	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DGMP_LIBRARY=$$deps/lib/libgmp.a
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table
+	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site
+
+$(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
+	@mkdir -p $(WEB_DIR)/npm
+	cp tests/web/package.json tests/web/package-lock.json $(WEB_DIR)/npm/
+	cd $(WEB_DIR)/npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+check-web: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
+	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp
+
+# The page on a phone in portrait, a tablet in landscape and a desktop,
+# after a solve, and the message box, into docs/.
+web-screenshots: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp docs

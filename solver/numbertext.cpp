@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "solver/numbertext.h"
 
+#include "solver/significantdigits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace solver {
@@ -13,7 +14,6 @@ char DecimalMark = '.';
 
 namespace {
 
-constexpr int SignificantDigitCount = 18;
 constexpr std::int16_t InfinityExponent = 32767;
 constexpr std::int16_t NaNExponent = -32768;
 
@@ -27,32 +27,6 @@ struct RoundedValue
     int length = 0;
     char digits[SignificantDigitCount + 1] = {};
 };
-
-// Writes the magnitude's 18 significant digits, exactly rounded with ties to
-// even, into `out` and returns E with 10^(E-1) <= rounded magnitude < 10^E.
-int significantDigits(long double magnitude, char *out)
-{
-    // "d.ddddddddddddddddde+XX": 18 digits and the exponent of the first.
-    char text[48];
-    std::to_chars_result written;
-    // Every value the program formats is a widened double; the double
-    // conversion gives the same digits several times faster.
-    const double narrow = static_cast<double>(magnitude);
-    if (static_cast<long double>(narrow) == magnitude)
-        written = std::to_chars(text, text + sizeof text, narrow, std::chars_format::scientific,
-                                SignificantDigitCount - 1);
-    else
-        written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                SignificantDigitCount - 1);
-    out[0] = text[0];
-    std::memcpy(out + 1, text + 2, SignificantDigitCount - 1);
-    int exponent = 0;
-    const char *exponentText = text + SignificantDigitCount + 2; // after "e"
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, written.ptr, exponent);
-    return exponent + 1;
-}
 
 RoundedValue roundForDisplay(long double value, int precision, int digits)
 {
@@ -73,7 +47,7 @@ RoundedValue roundForDisplay(long double value, int precision, int digits)
     digits = std::clamp(digits, 0, SignificantDigitCount);
 
     char *s = result.digits;
-    int exponent = significantDigits(std::fabs(value), s);
+    int exponent = SignificantDigits(std::fabs(value), s);
     int kept = exponent + digits;
     if (kept < 0)
         return result;

@@ -59,37 +59,13 @@ configure_options=(
 # too: the host's own is asked for.)
 version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 
-# apt fetches the source with a state folder of its own: the system's
-# sources turned into deb-src entries, its lists and cache kept apart from
-# the system's.
+# apt fetches the source with a state folder of its own, kept in the cache
+# (tools/fetch-source-package.sh).
 apt_dir=$cache/apt
-fetch_source() {
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d" "$apt_dir/download"
-    : > "$apt_dir/sources.list"
-    if [ -f /etc/apt/sources.list ]; then
-        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list > "$apt_dir/sources.list"
-    fi
-    rm -f "$apt_dir"/sources.list.d/*
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        sed 's/^Types: deb$/Types: deb-src/' "$file" > "$apt_dir/sources.list.d/$(basename "$file")"
-    done
-    local apt=(apt-get -q
-        -o Dir::State::Lists="$apt_dir/lists"
-        -o Dir::Etc::SourceList="$apt_dir/sources.list"
-        -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-        -o Dir::Cache="$apt_dir/cache"
-        -o APT::Sandbox::User=root)
-    "${apt[@]}" update >&2
-    (cd "$apt_dir/download" && "${apt[@]}" source --download-only "qt6-base=$version" >&2)
-}
-
-dsc_name=qt6-base_${version#*:}.dsc
-if [ ! -f "$apt_dir/download/$dsc_name" ]; then
+if [ ! -f "$apt_dir/download/qt6-base_${version#*:}.dsc" ]; then
     say "fetching the source package qt6-base $version"
-    fetch_source
 fi
-dsc=$apt_dir/download/$dsc_name
+dsc=$("$(dirname "$0")/fetch-source-package.sh" "$apt_dir" qt6-base "$version")
 
 # How the build is laid out, beyond the configure line: Qt believes it lives
 # in a fixed, neutral prefix (a static Qt compiles its prefix into every

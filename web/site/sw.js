@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Keeps every file of the page after the first visit, so that it opens and
+// solves without a network. `make web` writes the file list and a version
+// made from the files' contents; a new version replaces the old cache.
+'use strict';
+
+const VERSION = '@VERSION@';
+const FILES = [@FILES@];
+const CACHE = 'quadratik-' + VERSION;
+
+self.addEventListener('install', (event) => {
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+    event.waitUntil(caches.keys()
+        .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+        .then(() => self.clients.claim()));
+});
+
+// Cache first: the files of one version never change.
+self.addEventListener('fetch', (event) => {
+    if (event.request.method !== 'GET')
+        return;
+    event.respondWith(caches.open(CACHE)
+        .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+        .then((hit) => hit || fetch(event.request)));
+});
