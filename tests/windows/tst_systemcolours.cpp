@@ -116,8 +116,8 @@ void SystemColoursTest::classicColoursStay_data()
     // Face, button text, window, window text, highlight, highlighted text,
     // grey text.
     QTest::newRow("dark, as a contrast theme sets them")
-        << Colours{QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0), QColor(255, 255, 255),
-                   QColor(26, 235, 255), QColor(0, 0, 0), QColor(63, 242, 63)};
+        << Colours{QColor(45, 50, 54), QColor(255, 255, 255), QColor(45, 50, 54), QColor(255, 255, 255),
+                   QColor(161, 191, 222), QColor(33, 33, 33), QColor(166, 166, 166)};
     QTest::newRow("light, with a tinted face")
         << Colours{QColor(255, 250, 239), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0),
                    QColor(55, 0, 110), QColor(255, 255, 255), QColor(96, 0, 0)};
