@@ -72,11 +72,14 @@ show_difference() {
             dpkg-deb -x "$a" "$work/deb-a"; dpkg-deb -x "$b" "$work/deb-b"
             diff -r "$work/deb-a" "$work/deb-b" || true ;;
     esac
-    cmp -l "$a" "$b" | head -n 8 | while read -r offset byte_a byte_b; do
-        printf '   byte %d: %s / %s\n' "$((offset - 1))" "$byte_a" "$byte_b"
-    done
+    echo "   first differing bytes (offset, octal values):"
+    cmp -l "$a" "$b" 2>&1 | head -n 8 | while read -r offset byte_a byte_b; do
+        if [[ $offset =~ ^[0-9]+$ ]]; then
+            printf '     0x%x: %s / %s\n' "$((offset - 1))" "$byte_a" "$byte_b"
+        fi
+    done || true
     if [[ $name == *.exe ]]; then
-        echo "   sections (file offset, size):"
+        echo "   sections (name, file offset, size):"
         x86_64-w64-mingw32-objdump -h "$a" | awk '/^ +[0-9]+ /{print "     " $2 " " $6 " " $3}'
     fi
     strings -a "$a" | grep -E '/(root|work|tmp|home)/' | head -n 5 | sed 's/^/   path: /' || true
