@@ -8,12 +8,18 @@
 #   -DQUADRATIK_SIGN_TIMESTAMP_URL=<url>   an RFC 3161 time-stamping server,
 #                                          optional
 # Without a certificate nothing is signed and the build is as without this.
+# The signatures' signing time is the build's date, so that the same
+# certificate gives the same bytes each time; a server's time stamp is the
+# time it was asked, which makes every signed build differ.
 # quadratik.exe is signed after each link, so that the installers and the
 # zip pack the signed program; the packaging rules sign what they make:
 #   quadratik_sign_commands(<variable> <file>)  sets <variable> to the
 #       COMMAND arguments for add_custom_command that sign <file> in place,
 #       or to nothing without a certificate
 #   quadratik_sign_after_link(<target>)        signs the target's file
+# For example, a rule that makes a package and then signs it:
+#   quadratik_sign_commands(sign_package ${package})
+#   add_custom_command(OUTPUT ${package} COMMAND <packer> ... ${sign_package} ...)
 # QUADRATIK_SIGN_FILE names the script that signs the files it is given,
 # QUADRATIK_SIGN_NSIS_OPTIONS passes it to makensis for the uninstaller
 # (-DSIGN_FILE=<script>); both are empty without a certificate.
