@@ -58,7 +58,7 @@ echo "   built in $((SECONDS - start)) s"
 # What a school downloads, and what lands on its computers.
 signed=("$work/build/bin/quadratik.exe")
 for file in "$work/build"/quadratik-*.exe "$work/build"/quadratik-*.msi; do
-    [ -e "$file" ] && signed+=("$file")
+    if [ -e "$file" ]; then signed+=("$file"); fi
 done
 mkdir -p "$work/from-zip"
 unzip -q -d "$work/from-zip" "$work/build"/quadratik-*-portable.zip
@@ -92,11 +92,13 @@ for file in "${signed[@]}"; do
     offset=$(($(stat -c %s "$changed") / 2))
     byte=$(od -An -tu1 -j "$offset" -N1 "$changed" | tr -d ' ')
     printf "\\$(printf %03o $(((byte + 1) % 256)))" | dd of="$changed" bs=1 seek="$offset" conv=notrunc status=none
-    if output=$(verify "$changed"); then
+    # Rejected for the reason that matters: the digest no longer matches.
+    if output=$(verify "$changed") || ! grep -q 'MISMATCH' <<<"$output"; then
         echo "$output"
-        fail "$name: accepted after a change at byte $offset"
+        fail "$name: not rejected for its digest after a change at byte $offset"
     fi
-    echo "   changed at byte $offset: $(grep -m1 -E 'Signature verification|MISMATCH|Failed' <<<"$output" | sed 's/^[[:space:]]*//')"
+    echo "   changed at byte $offset: $(grep -m1 'MISMATCH' <<<"$output" | tr -s ' \t' ' ')"
+    echo "   $(grep -m1 'Signature verification' <<<"$output")"
 done
 
 [ "$unsigned_build" != - ] || { echo "== Every signed file passed"; exit 0; }
