@@ -161,7 +161,7 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
                   qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
-                    tesseract-ocr tesseract-ocr-eng
+                    tesseract-ocr tesseract-ocr-eng osslsigncode
 
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
 
@@ -287,3 +287,13 @@ check-web: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
 web-screenshots: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp docs
+
+# Two builds of the same commit, each from a fresh copy in a folder of its
+# own, one after the other, must give the same bytes for every file handed
+# out (Windows program, setup, MSI, zip; the amd64 .deb); it prints both
+# SHA-256 sums of each and shows where files differ.
+REPRODUCIBLE_DIR ?= build-reproducible
+
+.PHONY: check-reproducible
+check-reproducible: qt-windows
+	JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$(cat $(WINDOWS_DIR)/qt-prefix)"

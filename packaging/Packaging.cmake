@@ -59,4 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
 
+# Every date in the package, its files' included, is the build's
+# (cmake/Reproducible.cmake), also when cpack is run by hand.
+file(CONFIGURE OUTPUT ${packaging_binary}/CPackBuildDate.cmake
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${QUADRATIK_SOURCE_DATE_EPOCH})\n")
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_binary}/CPackBuildDate.cmake)
+
 include(CPack)

@@ -6,8 +6,10 @@
 #   portable-zip  quadratik-<version>-portable.zip: a folder Quadratik/ with
 #                 quadratik.exe, LIESMICH.txt and LICENSE.txt
 # Both land in the top of the build folder and are part of every build, so
-# that the tests under Wine find them. Included from the top-level
-# CMakeLists.txt when the window is built for Windows.
+# that the tests under Wine find them. Both are the same bytes from every
+# build of the same source (cmake/Reproducible.cmake); with a certificate
+# the setup and its uninstaller are signed (cmake/Signing.cmake). Included
+# from the top-level CMakeLists.txt when the window is built for Windows.
 
 find_program(MAKENSIS makensis REQUIRED)
 
@@ -31,6 +33,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${windows_packaging_source}/LIESMICH.txt.in)
 
 set(windows_setup ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-setup.exe)
+quadratik_sign_commands(sign_setup ${windows_setup})
 add_custom_command(OUTPUT ${windows_setup}
     COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
             -DVERSION=${PROJECT_VERSION}
@@ -38,25 +41,20 @@ add_custom_command(OUTPUT ${windows_setup}
             -DICON=${windows_icon}
             -DLICENSE=${windows_license}
             -DOUTFILE=${windows_setup}
+            ${QUADRATIK_SIGN_NSIS_OPTIONS}
             ${windows_packaging_source}/quadratik.nsi
+    ${sign_setup}
     DEPENDS quadratik ${windows_packaging_source}/quadratik.nsi ${windows_icon} ${windows_license}
+            ${QUADRATIK_SIGN_FILE}
     COMMENT "Building the installer quadratik-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
 add_custom_target(installer ALL DEPENDS ${windows_setup})
 
-# The folder is put together afresh each time, so that nothing left over
-# from an earlier build ends up in the archive.
 set(windows_zip ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-portable.zip)
-set(windows_zip_stage ${windows_packaging_binary}/portable)
-set(windows_zip_folder ${windows_zip_stage}/Quadratik)
 add_custom_command(OUTPUT ${windows_zip}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_zip_stage} ${windows_zip}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_zip_folder}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quadratik> ${windows_zip_folder}/quadratik.exe
-    COMMAND ${CMAKE_COMMAND} -E copy ${windows_readme} ${windows_license} ${windows_zip_folder}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${windows_zip_stage}
-            ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip Quadratik
-    DEPENDS quadratik ${windows_readme} ${windows_license}
+    COMMAND ${windows_packaging_source}/pack-zip.py ${windows_zip} Quadratik ${QUADRATIK_SOURCE_DATE_EPOCH}
+            $<TARGET_FILE:quadratik> ${windows_readme} ${windows_license}
+    DEPENDS quadratik ${windows_readme} ${windows_license} ${windows_packaging_source}/pack-zip.py
     COMMENT "Packing quadratik-${PROJECT_VERSION}-portable.zip"
     VERBATIM)
 add_custom_target(portable-zip ALL DEPENDS ${windows_zip})

@@ -8,11 +8,18 @@
 # handed out: the Makefile and the tests under Wine find them there.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# The linker leaves the time of linking out of every program's header, so
+# that two builds of the same source give the same bytes.
+add_link_options(LINKER:--no-insert-timestamp)
+
+# Authenticode signatures, when the build is given a certificate.
+include(${CMAKE_CURRENT_LIST_DIR}/../Signing.cmake)
+
 # quadratik_platform_program(<target>): the resources, compiled by windres;
 # stripped in a release build, since what a school downloads is this one
-# file. Of Qt's plugins only the windows platform is linked: the program
-# draws with its own style (on Fusion) and reads only PNG, which Qt Gui
-# reads itself.
+# file, and signed after linking when the build has a certificate. Of Qt's
+# plugins only the windows platform is linked: the program draws with its
+# own style (on Fusion) and reads only PNG, which Qt Gui reads itself.
 function(quadratik_platform_program target)
     target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
     qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats styles)
@@ -23,6 +30,7 @@ function(quadratik_platform_program target)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/quadratik.rc)
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/quadratik.rc APPEND PROPERTY
                  OBJECT_DEPENDS ${QUADRATIK_ICON} ${QUADRATIK_MANIFEST})
+    quadratik_sign_after_link(${target})
 endfunction()
 
 # quadratik_platform_startup(<target>): the desktop is always there; the

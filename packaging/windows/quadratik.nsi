@@ -9,7 +9,8 @@
 ;            -DICON=/path/quadratik.ico -DLICENSE=/path/LICENSE.txt \
 ;            -DOUTFILE=/path/quadratik-1.0.0-setup.exe quadratik.nsi
 ; optionally with -DPUBLISHER=... and -DURL=... (the entry's web page,
-; written only when given).
+; written only when given), and -DSIGN_FILE=/path/sign-file.sh, which signs
+; the uninstaller before it is packed (the build signs the setup itself).
 ;
 ; Command line of the installer (all optional; /D= must come last):
 ;   /S             silent, no pages
@@ -35,6 +36,12 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
+; The installed files get the time of installing, not the times of the
+; build's files, so that every build of the same source gives the same setup.
+SetDateSave off
+!ifdef SIGN_FILE
+  !uninstfinalize '"${SIGN_FILE}" "%1"'
+!endif
 
 !macro REQUIRE_DEFINE NAME
   !ifndef ${NAME}

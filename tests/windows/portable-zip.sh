@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Unpacks the portable zip as a Windows user would, into a folder on drive
 # C: of a fresh Wine prefix, checks what the archive holds (one folder
-# Quadratik/ with the program, LIESMICH.txt and LICENSE.txt, the texts with
-# Windows line ends), then starts the program from there under a private
-# Xvfb, waits for its window, closes it with Alt+F4 and expects exit code 0
-# and the folder unchanged: the program writes nothing next to itself.
+# Quadratik/, which has no entry of its own, with the program, LIESMICH.txt
+# and LICENSE.txt, the texts with Windows line ends), then starts the
+# program from there under a private Xvfb, waits for its window, closes it
+# with Alt+F4 and expects exit code 0 and the folder unchanged: the program
+# writes nothing next to itself.
 #   portable-zip.sh ZIP EXPECTED_EXE_NAME [WINDOW_TITLE]
 set -euo pipefail
 
@@ -20,7 +21,7 @@ readonly FOLDER_NAME=Quadratik
 
 echo "== $(basename "$zip")"
 entries=$(unzip -Z1 "$zip" | sort)
-expected=$(printf '%s\n' "$FOLDER_NAME/" "$FOLDER_NAME/$exe_name" \
+expected=$(printf '%s\n' "$FOLDER_NAME/$exe_name" \
     "$FOLDER_NAME/LIESMICH.txt" "$FOLDER_NAME/LICENSE.txt" | sort)
 echo "$entries" | sed 's/^/   /'
 [ "$entries" = "$expected" ] || fail "the archive should hold exactly: $(echo $expected)"
