@@ -108,11 +108,13 @@ class QtSource:
                     dirs.append(following)
                 elif argument.startswith("-I"):
                     dirs.append(argument[2:])
-            source = self.relative(entry["file"])
-            if output is None or source is None:
+            if output is None:
                 continue
+            # Sources the build generated (moc, rcc) are Qt's own: None.
+            source = self.relative(entry["file"])
             self.by_object_name.setdefault(os.path.basename(output), []).append((output, source))
-            self.include_dirs[source] = [d for d in (self.relative(d) for d in dirs) if d]
+            if source:
+                self.include_dirs[source] = [d for d in (self.relative(d) for d in dirs) if d]
         self.by_basename = {}
         for root, dirnames, filenames in os.walk(os.path.join(share, "src")):
             dirnames.sort()
@@ -130,7 +132,11 @@ class QtSource:
         return None
 
     def sources_of(self, archive, member):
-        candidates = self.by_object_name.get(member, [])
+        """The source files in Qt's tree of an archive member or object, or
+        None when the compile database does not know it."""
+        candidates = self.by_object_name.get(member)
+        if not candidates:
+            return None
         if len(candidates) > 1:
             # The same file name in several targets: the target whose name
             # the archive carries (libQt6Gui.a, Gui.dir).
@@ -139,7 +145,7 @@ class QtSource:
                         if any(part.endswith(".dir") and part[:-4].lower() in (stem, "qt6" + stem)
                                for part in c[0].split("/"))]
             candidates = narrowed or candidates
-        return sorted({source for _output, source in candidates})
+        return sorted({source for _output, source in candidates if source})
 
     def resolve(self, including, kind, name, dirs):
         here = os.path.dirname(including)
@@ -254,7 +260,22 @@ RUNTIME_FILES = {
 
 def is_import_stub(archive, member):
     stem = re.sub(r"^lib|\.a$", "", os.path.basename(archive))
-    return re.fullmatch(r"(lib)?%s[hst]\d*\.o|d\d+\.o" % re.escape(stem), member) is not None
+    return re.fullmatch(r"(lib)?%s(_defs)?[hst]?\d*\.o|d\d+\.o" % re.escape(stem), member) is not None
+
+
+def runtime_kind(archive, member):
+    """Which runtime an archive member or object of the compiler's folders
+    belongs to, "" for a stub of a Windows DLL, or None when unknown. Some
+    of Windows' import libraries hold static code of MinGW-w64's runtime
+    too (GUIDs, helpers), built as members named lib64_<library>_a-*."""
+    name = os.path.basename(archive)
+    if name in RUNTIME_FILES:
+        return RUNTIME_FILES[name]
+    if member and member.startswith("lib64_lib"):
+        return "crt"
+    if member and is_import_stub(archive, member):
+        return ""
+    return None
 
 
 def debian_origin(files):
@@ -368,17 +389,15 @@ def main():
         name = os.path.basename(archive)
         if real.startswith(qt_prefix + os.sep):
             sources = qt.sources_of(archive, member or name)
-            if not sources:
+            if sources is None:
                 fail("%s(%s) is not in Qt's compile database" % (name, member or ""))
             linked_sources.update(sources)
         elif real.startswith("/usr/"):
-            if name in RUNTIME_FILES:
-                kind = RUNTIME_FILES[name]
-                if member and is_import_stub(archive, member):
-                    continue
-                runtime_parts.setdefault(kind, {})[name] = real
-            elif member is None or not is_import_stub(archive, member):
+            kind = runtime_kind(archive, member)
+            if kind is None:
                 fail("%s(%s) is linked, but its notice is unknown" % (archive, member or ""))
+            if kind:
+                runtime_parts.setdefault(kind, {})[name] = real
     if not linked_sources:
         fail("nothing of Qt is linked according to %s" % args.map)
     used_files = set()
