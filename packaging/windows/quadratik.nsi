@@ -102,6 +102,8 @@ Var ModeRadioAllUsers
 !insertmacro MUI_PAGE_WELCOME
 ; The notices need no consent: the page only shows them, with "Weiter".
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipPageInElevatedCopy
+!define MUI_PAGE_HEADER_TEXT "$(NoticesPageTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(NoticesPageSubtitle)"
 !define MUI_LICENSEPAGE_TEXT_TOP "$(NoticesPageTop)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(NoticesPageBottom)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
@@ -128,6 +130,8 @@ LangString ElevationDeclined ${LANG_GERMAN} "Ohne Administratorrechte kann $(^Na
 LangString UnAdminRequired ${LANG_GERMAN} "$(^NameDA) ist für alle Benutzer installiert; zum Entfernen sind Administratorrechte nötig."
 LangString ShortcutDescription ${LANG_GERMAN} "Quadratische Gleichungen mit der p-q-Formel lösen"
 LangString NoticesDescription ${LANG_GERMAN} "Lizenzen der Bibliotheken in $(^NameDA)"
+LangString NoticesPageTitle ${LANG_GERMAN} "Lizenzen"
+LangString NoticesPageSubtitle ${LANG_GERMAN} "Die Lizenzen von $(^NameDA) und der Bibliotheken darin"
 LangString NoticesPageTop ${LANG_GERMAN} "$(^NameDA) enthält Qt und weitere Bibliotheken. Ihre Lizenzen:"
 LangString NoticesPageBottom ${LANG_GERMAN} "Der Text steht nach der Installation auch in ${NOTICES_NAME} im Programmordner und im Startmenü unter $\"Quadratik - Lizenzen$\"."
 LangString ProgramRunning ${LANG_GERMAN} "$(^NameDA) läuft noch und kann nicht ersetzt werden.$\r$\n$\r$\nBitte schließen Sie $(^NameDA) und klicken Sie dann auf $\"Wiederholen$\"."

@@ -383,7 +383,7 @@ def main():
 
     # What of Qt is linked: the sources of its pulled-in members and loaded
     # objects, with everything they include.
-    linked_sources, runtime_parts = set(), {}
+    linked_sources, runtime_parts, qt_parts = set(), {}, set()
     for archive, member in sorted(members) + [(o, None) for o in sorted(objects)]:
         real = os.path.realpath(archive)
         name = os.path.basename(archive)
@@ -392,6 +392,8 @@ def main():
             if sources is None:
                 fail("%s(%s) is not in Qt's compile database" % (name, member or ""))
             linked_sources.update(sources)
+            if name.endswith(".a") and not name.startswith("libQt6Bundled"):
+                qt_parts.add(re.sub(r"^lib|\.a$", "", name))
         elif real.startswith("/usr/"):
             kind = runtime_kind(archive, member)
             if kind is None:
@@ -430,8 +432,9 @@ def main():
         sections.append(section(number, title, fields, kept))
         return number
 
-    qt_number = add("Qt %s (Qt Core, Qt Gui, Qt Widgets, Windows-Plattform)" % qt_version, [
+    qt_number = add("Qt %s" % qt_version, [
         ("Herkunft / Origin", qt_origin),
+        ("Teile / Parts", ", ".join(sorted(qt_parts))),
         ("Homepage", "https://www.qt.io/"),
         ("Lizenz / License", "GNU Lesser General Public License v3 (LGPL-3.0-only); "
                              "die LGPL-3 ergänzt die GPL-3 / the LGPL-3 supplements the GPL-3"),
