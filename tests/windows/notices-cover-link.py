@@ -3,8 +3,9 @@
 """Checks DRITTANBIETER.txt against what the build of quadratik.exe really
 used, found here in a way of its own, coarser than the generator's:
 
-  - every bundled library archive of the Qt build (lib/libQt6Bundled*.a),
-    by the folder under src/3rdparty/ its members were compiled from;
+  - every bundled library archive of the Qt build (lib/libQt6Bundled*.a)
+    that the link map shows used, by the folder under src/3rdparty/ its
+    members were compiled from (one the link did not use is reported);
   - every folder under src/3rdparty/ whose code the link map shows linked:
     members of Qt's archives compiled from there, and source files from
     there that a linked Qt source file includes (Qt builds several of them,
@@ -79,6 +80,9 @@ def main():
 
     for archive in sorted(os.listdir(os.path.join(qt_prefix, "lib"))):
         if not re.fullmatch(r"libQt6Bundled\w+\.a", archive):
+            continue
+        if not any(os.path.basename(a) == archive for a, _m in pulled):
+            print("   %-18s not linked" % archive)
             continue
         members = subprocess.run(["x86_64-w64-mingw32-ar", "t", os.path.join(qt_prefix, "lib", archive)],
                                  capture_output=True, text=True, check=True).stdout.split()
