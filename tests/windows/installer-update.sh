@@ -31,7 +31,7 @@ readonly EXIT_PROGRAM_RUNNING=3
 version_of() { basename "$1" | sed -n 's/^quadratik-\(.*\)-setup\.exe$/\1/p'; }
 version=$(version_of "$setup")
 older_version=$(version_of "$older_setup")
-[ -n "$version" ] && [ -n "$older_version" ] || fail "cannot read the versions from the setups' names"
+[ -n "$version" ] && [ -n "$older_version" ] || { echo "cannot read the versions from the setups' names"; exit 1; }
 
 . "$here/wine-session.sh"
 per_user_folder="$(win_variable LOCALAPPDATA)\\Programs\\Quadratik"

@@ -38,7 +38,7 @@ readonly PRODUCTS='HKLM\Software\Classes\Installer\Products'
 version_of() { basename "$1" | sed -n 's/^quadratik-\(.*\)-x64\.msi$/\1/p'; }
 version=$(version_of "$package")
 older_version=$(version_of "$older_package")
-[ -n "$version" ] && [ -n "$older_version" ] || fail "cannot read the versions from the packages' names"
+[ -n "$version" ] && [ -n "$older_version" ] || { echo "cannot read the versions from the packages' names"; exit 1; }
 
 . "$here/wine-session.sh"
 
