@@ -180,6 +180,17 @@ class QtSource:
         return seen
 
 
+# Third-party data that reaches the program by a way the compile database
+# does not show: source files Qt generated from it once and keeps, and
+# resources compiled in by rcc (object file name -> the data's files).
+GENERATED_FROM = {
+    "src/src/gui/painting/webgradients.cpp": ["src/util/gradientgen/webgradients.css"],
+}
+RESOURCE_DATA = {
+    "qrc_qpdf.cpp.obj": ["src/src/3rdparty/icc/sRGB2014.icc"],
+}
+
+
 # ------------------------------------------------------------ attributions
 
 def load_attributions(share):
@@ -383,7 +394,7 @@ def main():
 
     # What of Qt is linked: the sources of its pulled-in members and loaded
     # objects, with everything they include.
-    linked_sources, runtime_parts, qt_parts = set(), {}, set()
+    linked_sources, runtime_parts, qt_parts, data_files = set(), {}, set(), set()
     for archive, member in sorted(members) + [(o, None) for o in sorted(objects)]:
         real = os.path.realpath(archive)
         name = os.path.basename(archive)
@@ -392,6 +403,7 @@ def main():
             if sources is None:
                 fail("%s(%s) is not in Qt's compile database" % (name, member or ""))
             linked_sources.update(sources)
+            data_files.update(RESOURCE_DATA.get(member or name, []))
             if name.endswith(".a") and not name.startswith("libQt6Bundled"):
                 qt_parts.add(re.sub(r"^lib|\.a$", "", name))
         elif real.startswith("/usr/"):
@@ -402,9 +414,11 @@ def main():
                 runtime_parts.setdefault(kind, {})[name] = real
     if not linked_sources:
         fail("nothing of Qt is linked according to %s" % args.map)
-    used_files = set()
+    used_files = set(data_files)
     for source in sorted(linked_sources):
         used_files |= qt.closure(source)
+    for path in sorted(used_files & set(GENERATED_FROM)):
+        used_files.update(GENERATED_FROM[path])
 
     attributions = [a for a in load_attributions(args.qt_share)
                     if any(covers(a, f) for f in used_files)]
