@@ -123,6 +123,7 @@ class QtSource:
                     rel = os.path.relpath(os.path.join(root, name), share)
                     self.by_basename.setdefault(name, []).append(rel)
         self.includes_cache = {}
+        self.resolved_cache = {}
 
     def relative(self, path):
         """A path of the database as one below share, or None outside src/."""
@@ -148,6 +149,12 @@ class QtSource:
         return sorted({source for _output, source in candidates if source})
 
     def resolve(self, including, kind, name, dirs):
+        key = (os.path.dirname(including), kind, name, tuple(dirs))
+        if key not in self.resolved_cache:
+            self.resolved_cache[key] = self.find_include(including, kind, name, dirs)
+        return self.resolved_cache[key]
+
+    def find_include(self, including, kind, name, dirs):
         here = os.path.dirname(including)
         search = ([here] if kind == '"' else []) + dirs
         for folder in search:
