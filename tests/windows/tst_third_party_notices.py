@@ -8,8 +8,8 @@ is known which attribution must be listed and which not:
            a header reached only through a forwarding header
            (<private/...>); a licence named only by its SPDX id
   left out a library with no linked code; the sibling entry of an included
-           file's entry; a file-bound entry next to linked code (a macOS
-           header beside Qt Core's Windows code)
+           file's entry; a header included only for macOS, and one only
+           when a feature is on that this Qt's configuration has off
 
 and the compiler's libstdc++ (its notice from the installed Debian
 package), an import library of Windows (no notice), and an archive of
@@ -69,7 +69,14 @@ First"},
                       LicenseId="MIT", Copyright="Copyright 5 Tables"))
     write(share, "src/src/corelib/tools/qmac_p.h", "// macOS only\n")
     write(share, "src/src/corelib/tools/qwork.cpp",
-          '#include "qwork_p.h"\n#include "../../3rdparty/hashes/first.c"\n')
+          '#include "qwork_p.h"\n#include "../../3rdparty/hashes/first.c"\n'
+          '#if defined(Q_OS_UNIX)\n# if defined(Q_OS_DARWIN)\n#  include "qmac_p.h"\n# endif\n#endif\n'
+          '#if QT_CONFIG(glx) && defined(SOMETHING)\n#include <QtGui/qglx.h>\n#endif\n')
+    write(share, "src/src/gui/opengl/qglx.h", "// GL declarations\n")
+    write(share, "src/src/gui/opengl/qt_attribution.json",
+          attribution(Id="glx", Name="GLX Headers", Path="qglx.h", License="MIT",
+                      LicenseId="MIT", Copyright="Copyright 7 GLX"))
+    write(root, "include/QtGui/qtgui-config.h", "#define QT_FEATURE_glx -1\n")
     write(share, "src/src/corelib/tools/qwork_p.h", "#include <private/qtables_p.h>\n")
     write(share, "src/src/corelib/tools/qt_attribution.json",
           attribution(Id="mac", Name="Mac Helper", Path="qmac_p.h", License="MIT",
@@ -128,7 +135,8 @@ def main():
             ("libstdc++ with the runtime exception", "GCC RUNTIME LIBRARY EXCEPTION" in text),
             ("not: a library with no linked code", "Unused Library" not in text),
             ("not: the sibling of an included file's entry", "Second Hash" not in text),
-            ("not: a file-bound entry beside linked code", "Mac Helper" not in text),
+            ("not: a header included only for macOS", "Mac Helper" not in text),
+            ("not: a header of a feature that is off", "GLX Headers" not in text),
             ("not: Windows' import libraries", "kernel32" not in text),
         ]
         for what, passed in cases:
