@@ -8,7 +8,8 @@ runtimes.
 What is linked comes from the linker's map file (-Wl,-Map=...): the archive
 members it pulled in and the objects it loaded. A member of a Qt archive is
 traced through Qt's compile database back to its source file; that file and
-everything it includes, followed through the Qt source tree, is matched
+everything it includes, followed through the Qt source tree (past branches
+of #if that are off for Windows or for this Qt's configuration), is matched
 against the attribution files (qt_attribution.json) Qt keeps beside each
 piece of third-party code. An attribution that names files ("Files",
 "Path") covers those; one that names none covers its whole folder. A member
