@@ -419,12 +419,20 @@ RUNTIME_FILES = {
 }
 
 
-def is_import_stub(archive, member):
-    stem = re.sub(r"^lib|\.a$", "", os.path.basename(archive))
-    return re.fullmatch(r"(lib)?%s(_defs)?[hst]?\d*\.o|d\d+\.o" % re.escape(stem), member) is not None
+STUB = re.compile(r"([\w.+-]+)s\d{5}\.o|[\w.+-]+_defs\d+\.o|d\d+\.o")
 
 
-def runtime_kind(archive, member):
+def is_import_stub(member, members):
+    """The members dlltool writes into an import library: one stub per
+    function (<name>s00042.o), and a head and a tail (<name>h.o, <name>t.o)
+    beside stubs of the same name among the archive's pulled members."""
+    if STUB.fullmatch(member):
+        return True
+    names = {m.group(1) for m in map(STUB.fullmatch, members) if m and m.group(1)}
+    return re.fullmatch(r"(.+)[ht]\.o", member) is not None and member[:-3] in names
+
+
+def runtime_kind(archive, member, members):
     """Which runtime an archive member or object of the compiler's folders
     belongs to, "" for a stub of a Windows DLL, or None when unknown. Some
     of Windows' import libraries hold static code of MinGW-w64's runtime
@@ -434,7 +442,7 @@ def runtime_kind(archive, member):
         return RUNTIME_FILES[name]
     if member and member.startswith("lib64_lib"):
         return "crt"
-    if member and is_import_stub(archive, member):
+    if member and is_import_stub(member, members):
         return ""
     return None
 
@@ -546,6 +554,9 @@ def main():
     # What of Qt is linked: the sources of its pulled-in members and loaded
     # objects, with everything they include.
     linked_sources, runtime_parts, qt_parts, data_files = set(), {}, set(), set()
+    members_of = {}
+    for archive, member in members:
+        members_of.setdefault(archive, set()).add(member)
     for archive, member in sorted(members) + [(o, None) for o in sorted(objects)]:
         real = os.path.realpath(archive)
         name = os.path.basename(archive)
@@ -558,7 +569,7 @@ def main():
             if name.endswith(".a") and not name.startswith("libQt6Bundled"):
                 qt_parts.add(re.sub(r"^lib|\.a$", "", name))
         elif real.startswith("/usr/"):
-            kind = runtime_kind(archive, member)
+            kind = runtime_kind(archive, member, members_of.get(archive, set()))
             if kind is None:
                 fail("%s(%s) is linked, but its notice is unknown" % (archive, member or ""))
             if kind:
