@@ -53,7 +53,7 @@ def main():
           "not every line ends with CR LF")
     text = text.replace("\r\n", "\n")
     titles = set(re.findall(r"^\d+\. (.+)$", text, re.M))
-    print("%s: %d bytes, %d sections" % (os.path.basename(notices_path), len(raw), len(titles)))
+    print("%s: %d bytes" % (os.path.basename(notices_path), len(raw)))
 
     for licence in ("LGPL-3.0-only", "GPL-3.0-only"):
         with open(os.path.join(src, "LICENSES", licence + ".txt"), encoding="utf-8") as f:
@@ -96,7 +96,8 @@ def main():
         if os.path.realpath(archive).startswith(qt_prefix + os.sep):
             linked_qt_sources |= sources.get(member, set())
     check(linked_qt_sources, "the link map shows nothing of Qt")
-    for source in sorted(linked_qt_sources):
+    # Sources the Qt build generated (moc, rcc) were not kept: Qt's own.
+    for source in sorted(s for s in linked_qt_sources if s.startswith("src/")):
         folder = third_party_folder(source)
         if folder:
             needed.setdefault(folder, "linked " + os.path.basename(source))
