@@ -161,7 +161,7 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
                   qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
-                    tesseract-ocr tesseract-ocr-eng osslsigncode
+                    tesseract-ocr tesseract-ocr-eng osslsigncode wixl msitools faketime
 
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
 
@@ -235,7 +235,7 @@ check-windows: qt-windows native-table
 	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
 	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/bin/solver-table.exe)
 	$(WINE_ENV) wineserver --kill
-	@cd $(WINDOWS_DIR) && ls -l bin/quadratik.exe quadratik-*-setup.exe quadratik-*-portable.zip \
+	@cd $(WINDOWS_DIR) && ls -l bin/quadratik.exe quadratik-*-setup.exe quadratik-*-x64.msi quadratik-*-portable.zip \
 	  | awk '{print "size of " $$9 ": " $$5 " bytes"}'
 
 # ---- The web edition ----------------------------------------------------

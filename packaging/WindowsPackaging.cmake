@@ -1,17 +1,22 @@
 # SPDX-License-Identifier: MIT
-# The two ways the Windows program is handed out, each a target of its own
+# The three ways the Windows program is handed out, each a target of its own
 # that takes the built quadratik.exe (statically linked, one file):
 #   installer     quadratik-<version>-setup.exe, made by NSIS from
 #                 packaging/windows/quadratik.nsi
+#   msi           quadratik-<version>-x64.msi, made by wixl from
+#                 packaging/windows/quadratik.wxs, for central deployment
 #   portable-zip  quadratik-<version>-portable.zip: a folder Quadratik/ with
-#                 quadratik.exe, LIESMICH.txt and LICENSE.txt
-# Both land in the top of the build folder and are part of every build, so
-# that the tests under Wine find them. Both are the same bytes from every
-# build of the same source (cmake/Reproducible.cmake); with a certificate
-# the setup and its uninstaller are signed (cmake/Signing.cmake). Included
-# from the top-level CMakeLists.txt when the window is built for Windows.
+#                 quadratik.exe, LIESMICH.txt, LICENSE.txt and DRITTANBIETER.txt
+# All land in the top of the build folder and are part of every build, so
+# that the tests under Wine find them. Each carries DRITTANBIETER.txt, the
+# notices of everything linked into quadratik.exe. All are the same bytes
+# from every build of the same source (cmake/Reproducible.cmake); with a
+# certificate the setup, its uninstaller and the MSI are signed
+# (cmake/Signing.cmake). Included from the top-level CMakeLists.txt when the
+# window is built for Windows.
 
 find_program(MAKENSIS makensis REQUIRED)
+find_program(PYTHON3 python3 REQUIRED)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH windows_source_root)
 set(windows_packaging_source ${CMAKE_CURRENT_LIST_DIR}/windows)
@@ -32,29 +37,72 @@ file(CONFIGURE OUTPUT ${windows_readme} CONTENT "${windows_readme_text}"
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${windows_packaging_source}/LIESMICH.txt.in)
 
-set(windows_setup ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-setup.exe)
-quadratik_sign_commands(sign_setup ${windows_setup})
-add_custom_command(OUTPUT ${windows_setup}
-    COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
-            -DVERSION=${PROJECT_VERSION}
-            -DEXE=$<TARGET_FILE:quadratik>
-            -DICON=${windows_icon}
-            -DLICENSE=${windows_license}
-            -DOUTFILE=${windows_setup}
-            ${QUADRATIK_SIGN_NSIS_OPTIONS}
-            ${windows_packaging_source}/quadratik.nsi
-    ${sign_setup}
-    DEPENDS quadratik ${windows_packaging_source}/quadratik.nsi ${windows_icon} ${windows_license}
-            ${QUADRATIK_SIGN_FILE}
-    COMMENT "Building the installer quadratik-${PROJECT_VERSION}-setup.exe"
+# The notices follow what the linker really pulled into quadratik.exe, read
+# from its map file (which leaves the program's bytes as they are), and
+# Qt's attribution files in the source kept beside the Qt it links.
+set(windows_link_map ${windows_packaging_binary}/quadratik.map)
+set(windows_notices ${windows_packaging_binary}/DRITTANBIETER.txt)
+target_link_options(quadratik PRIVATE LINKER:-Map=${windows_link_map})
+add_custom_command(OUTPUT ${windows_notices}
+    COMMAND ${PYTHON3} ${windows_packaging_source}/third-party-notices.py
+            --map ${windows_link_map} --qt-prefix ${QUADRATIK_QT_WINDOWS}
+            --qt-share ${QUADRATIK_QT_WINDOWS}/share/quadratik --output ${windows_notices}
+    DEPENDS quadratik ${windows_packaging_source}/third-party-notices.py
+    COMMENT "Writing the licence notices DRITTANBIETER.txt"
     VERBATIM)
+add_custom_target(notices ALL DEPENDS ${windows_notices})
+
+# The publisher shown under "Apps & features", the same for both installers.
+set(QUADRATIK_PUBLISHER "Quadratik-Team")
+
+# quadratik_windows_installer(<setup.exe> <version> <quadratik.exe>) and
+# quadratik_windows_msi(<package.msi> <version> <quadratik.exe>): the
+# installers of a version; the tests build older ones from the same sources.
+function(quadratik_windows_installer output version exe)
+    quadratik_sign_commands(sign_setup ${output})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+                -DVERSION=${version} -DPUBLISHER=${QUADRATIK_PUBLISHER}
+                -DEXE=${exe}
+                -DICON=${windows_icon}
+                -DLICENSE=${windows_license}
+                -DNOTICES=${windows_notices}
+                -DOUTFILE=${output}
+                ${QUADRATIK_SIGN_NSIS_OPTIONS}
+                ${windows_packaging_source}/quadratik.nsi
+        ${sign_setup}
+        DEPENDS ${exe} ${windows_packaging_source}/quadratik.nsi ${windows_icon} ${windows_license}
+                ${windows_notices} ${QUADRATIK_SIGN_FILE}
+        COMMENT "Building the installer ${output}"
+        VERBATIM)
+endfunction()
+function(quadratik_windows_msi output version exe)
+    quadratik_sign_commands(sign_msi ${output})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${PYTHON3} ${windows_packaging_source}/build-msi.py
+                --wxs ${windows_packaging_source}/quadratik.wxs
+                --version ${version} --publisher ${QUADRATIK_PUBLISHER} --exe ${exe}
+                --license ${windows_license} --notices ${windows_notices}
+                --icon ${windows_icon} --output ${output}
+        ${sign_msi}
+        DEPENDS ${exe} ${windows_packaging_source}/quadratik.wxs ${windows_packaging_source}/build-msi.py
+                ${windows_icon} ${windows_license} ${windows_notices} ${QUADRATIK_SIGN_FILE}
+        COMMENT "Building the Windows Installer package ${output}"
+        VERBATIM)
+endfunction()
+
+set(windows_setup ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-setup.exe)
+quadratik_windows_installer(${windows_setup} ${PROJECT_VERSION} $<TARGET_FILE:quadratik>)
 add_custom_target(installer ALL DEPENDS ${windows_setup})
+set(windows_msi ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-x64.msi)
+quadratik_windows_msi(${windows_msi} ${PROJECT_VERSION} $<TARGET_FILE:quadratik>)
+add_custom_target(msi ALL DEPENDS ${windows_msi})
 
 set(windows_zip ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-portable.zip)
 add_custom_command(OUTPUT ${windows_zip}
     COMMAND ${windows_packaging_source}/pack-zip.py ${windows_zip} Quadratik ${QUADRATIK_SOURCE_DATE_EPOCH}
-            $<TARGET_FILE:quadratik> ${windows_readme} ${windows_license}
-    DEPENDS quadratik ${windows_readme} ${windows_license} ${windows_packaging_source}/pack-zip.py
+            $<TARGET_FILE:quadratik> ${windows_readme} ${windows_license} ${windows_notices}
+    DEPENDS quadratik ${windows_readme} ${windows_license} ${windows_notices} ${windows_packaging_source}/pack-zip.py
     COMMENT "Packing quadratik-${PROJECT_VERSION}-portable.zip"
     VERBATIM)
 add_custom_target(portable-zip ALL DEPENDS ${windows_zip})

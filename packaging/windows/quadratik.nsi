@@ -1,12 +1,15 @@
 ; SPDX-License-Identifier: MIT
-; The Windows installer of Quadratik, in German. It installs quadratik.exe
-; and the licence into one folder, puts a shortcut into the Start menu and
-; registers an uninstaller under "Apps & Features".
+; The Windows installer of Quadratik, in German. It installs quadratik.exe,
+; its licence and the notices of the libraries linked into it into one
+; folder, puts shortcuts to the program and to the notices into the Start
+; menu and registers an uninstaller under "Apps & Features". Its licence
+; page shows the notices.
 ;
 ; The build passes every input on the command line (the CMake target
 ; `installer` does this):
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=/path/quadratik.exe \
 ;            -DICON=/path/quadratik.ico -DLICENSE=/path/LICENSE.txt \
+;            -DNOTICES=/path/DRITTANBIETER.txt \
 ;            -DOUTFILE=/path/quadratik-1.0.0-setup.exe quadratik.nsi
 ; optionally with -DPUBLISHER=... and -DURL=... (the entry's web page,
 ; written only when given), and -DSIGN_FILE=/path/sign-file.sh, which signs
@@ -30,6 +33,12 @@
 ; again, waits for it and ends with its exit code. The uninstaller tells the
 ; two kinds of installation apart by the folder the HKLM entry names, and
 ; elevates itself the same way when it has to remove an all-users one.
+;
+; Updates: a newer version installed over an older one of the same kind
+; goes into the folder of the older one and rewrites its entry. A running
+; quadratik.exe cannot be replaced, so before anything changes the
+; installer asks for the program to be closed (Retry/Cancel); silently, or
+; cancelled, it ends with exit code 3 and has changed nothing.
 
 Unicode true
 Target amd64-unicode
@@ -52,20 +61,24 @@ SetDateSave off
 !insertmacro REQUIRE_DEFINE EXE
 !insertmacro REQUIRE_DEFINE ICON
 !insertmacro REQUIRE_DEFINE LICENSE
+!insertmacro REQUIRE_DEFINE NOTICES
 !insertmacro REQUIRE_DEFINE OUTFILE
 !define /ifndef PUBLISHER "Quadratik-Team"
 
 !define PRODUCT_NAME "Quadratik"
 !define EXE_NAME "quadratik.exe"
 !define LICENSE_NAME "LICENSE.txt"
+!define NOTICES_NAME "DRITTANBIETER.txt"
 !define UNINSTALLER_NAME "uninstall.exe"
 !define SHORTCUT_NAME "Quadratik.lnk"
+!define NOTICES_SHORTCUT_NAME "Quadratik - Lizenzen.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quadratik"
 !define PER_USER_PROGRAMS "$LOCALAPPDATA\Programs"
 
 ; Exit codes as NSIS gives them: cancelled by the user, aborted by the script.
 !define EXIT_CANCELLED 1
 !define EXIT_ABORTED 2
+!define EXIT_PROGRAM_RUNNING 3
 
 ; ShellExecuteEx, for the elevated copy (shellapi.h); SW_SHOWNORMAL and
 ; INFINITE come with WinMessages.nsh and WinCore.nsh.
@@ -94,6 +107,14 @@ Var ModeRadioAllUsers
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipPageInElevatedCopy
 !insertmacro MUI_PAGE_WELCOME
+; The notices need no consent: the page only shows them, with "Weiter".
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipPageInElevatedCopy
+!define MUI_PAGE_HEADER_TEXT "$(NoticesPageTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(NoticesPageSubtitle)"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(NoticesPageTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(NoticesPageBottom)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${NOTICES}"
 Page custom ModePageShow ModePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -115,6 +136,12 @@ LangString AdminRequired ${LANG_GERMAN} "Für die Installation für alle Benutze
 LangString ElevationDeclined ${LANG_GERMAN} "Ohne Administratorrechte kann $(^NameDA) nicht für alle Benutzer installiert werden."
 LangString UnAdminRequired ${LANG_GERMAN} "$(^NameDA) ist für alle Benutzer installiert; zum Entfernen sind Administratorrechte nötig."
 LangString ShortcutDescription ${LANG_GERMAN} "Quadratische Gleichungen mit der p-q-Formel lösen"
+LangString NoticesDescription ${LANG_GERMAN} "Lizenzen der Bibliotheken in $(^NameDA)"
+LangString NoticesPageTitle ${LANG_GERMAN} "Lizenzen"
+LangString NoticesPageSubtitle ${LANG_GERMAN} "Die Lizenzen von $(^NameDA) und der Bibliotheken darin"
+LangString NoticesPageTop ${LANG_GERMAN} "$(^NameDA) enthält Qt und weitere Bibliotheken. Ihre Lizenzen:"
+LangString NoticesPageBottom ${LANG_GERMAN} "Der Text steht nach der Installation auch in ${NOTICES_NAME} im Programmordner und im Startmenü unter $\"Quadratik - Lizenzen$\"."
+LangString ProgramRunning ${LANG_GERMAN} "$(^NameDA) läuft noch und kann nicht ersetzt werden.$\r$\n$\r$\nBitte schließen Sie $(^NameDA) und klicken Sie dann auf $\"Wiederholen$\"."
 
 ; The properties dialog of the setup file; Windows wants four numbers.
 VIProductVersion "${VERSION}.0"
@@ -286,15 +313,37 @@ Function FinishPageShow
   ${EndIf}
 FunctionEnd
 
+; Windows keeps a running program's file open, so it cannot be written:
+; returns once quadratik.exe in $INSTDIR is free (or not there), or ends the
+; installer before anything has changed.
+Function WaitForProgramClosed
+  ${DoWhile} ${FileExists} "$INSTDIR\${EXE_NAME}"
+    ClearErrors
+    FileOpen $R0 "$INSTDIR\${EXE_NAME}" a
+    ${IfNot} ${Errors}
+      FileClose $R0
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+    Quit
+    retry:
+  ${Loop}
+FunctionEnd
+
 Section
+  Call WaitForProgramClosed
   SetOutPath "$INSTDIR"
   File "/oname=${EXE_NAME}" "${EXE}"
   File "/oname=${LICENSE_NAME}" "${LICENSE}"
+  File "/oname=${NOTICES_NAME}" "${NOTICES}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER_NAME}"
 
   CreateDirectory "$SMPROGRAMS"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}" "$INSTDIR\${EXE_NAME}" "" \
                  "$INSTDIR\${EXE_NAME}" 0 SW_SHOWNORMAL "" "$(ShortcutDescription)"
+  CreateShortcut "$SMPROGRAMS\${NOTICES_SHORTCUT_NAME}" "$INSTDIR\${NOTICES_NAME}" "" \
+                 "" 0 SW_SHOWNORMAL "" "$(NoticesDescription)"
 
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -361,7 +410,9 @@ FunctionEnd
 Section "Uninstall"
   Delete "$INSTDIR\${EXE_NAME}"
   Delete "$INSTDIR\${LICENSE_NAME}"
+  Delete "$INSTDIR\${NOTICES_NAME}"
   Delete "$SMPROGRAMS\${SHORTCUT_NAME}"
+  Delete "$SMPROGRAMS\${NOTICES_SHORTCUT_NAME}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   Delete "$INSTDIR\${UNINSTALLER_NAME}"
   RMDir "$INSTDIR"

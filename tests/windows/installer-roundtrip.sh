@@ -6,7 +6,7 @@
 # (/ALLUSERS) and into a folder named with /D= that already holds a file of
 # the user's; then for all users chosen on the installer's pages, and out
 # again through the uninstaller's pages. Each round checks the installed
-# files, the Start-menu shortcut and the "Apps & Features" entry; the silent
+# files, the Start-menu shortcuts and the "Apps & Features" entry; the silent
 # ones start the program through the shortcut and close its window with
 # Alt+F4, and uninstall with the entry's QuietUninstallString. Afterwards the
 # files, the shortcut and the entry must be gone and nothing of the user's
@@ -27,6 +27,8 @@ readonly UNINSTALL_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quad
 readonly FOLDER_NAME=Quadratik
 readonly SHORTCUT_NAME=Quadratik.lnk
 readonly LICENSE_NAME=LICENSE.txt
+readonly NOTICES_NAME=DRITTANBIETER.txt
+readonly NOTICES_SHORTCUT_NAME="Quadratik - Lizenzen.lnk"
 readonly UNINSTALLER_NAME=uninstall.exe
 readonly INSTALLER_TITLE="Installation von Quadratik"
 readonly UNINSTALLER_TITLE="Deinstallation von Quadratik"
@@ -39,14 +41,6 @@ version=$(basename "$setup" | sed -n 's/^quadratik-\(.*\)-setup\.exe$/\1/p')
 # One X server for the whole run; the silent steps open no window, the
 # program and the installer's pages need one.
 . "$here/wine-session.sh"
-win_variable() { wine cmd /c echo "%$1%" | tr -d '\r'; }
-# Where a path on drive C: lies in the prefix.
-unix_path() {
-    local rest=${1#[Cc]:}
-    [ "$rest" != "$1" ] || fail "not a path on drive C: $1"
-    echo "$prefix/drive_c${rest//\\//}"
-}
-
 local_appdata=$(win_variable LOCALAPPDATA)
 appdata=$(win_variable APPDATA)
 program_files=$(win_variable ProgramFiles)
@@ -54,34 +48,14 @@ program_data=$(win_variable ProgramData)
 user_start_menu="$appdata\\Microsoft\\Windows\\Start Menu\\Programs"
 common_start_menu="$program_data\\Microsoft\\Windows\\Start Menu\\Programs"
 
-# Prints the values under a registry key as "name<TAB>type<TAB>data" lines
-# (REG_SZ data as it is, REG_DWORD as 0x...); fails when the key does not
-# exist. The key is exported to a .reg file, which is UTF-16, since what
-# `reg query` prints is in the console's code page.
-registry_values() {
-    local export="$prefix/drive_c/key.reg"
-    rm -f "$export"
-    wine reg export "$1" 'C:\key.reg' /y >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | perl -ne '
-        if (/^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$/) {
-            my ($name, $data) = ($1, $2);
-            s/\\(.)/$1/g for $name, $data;
-            print "$name\tREG_SZ\t$data\n";
-        } elsif (/^"((?:[^"\\]|\\.)*)"=dword:([0-9a-f]{8})$/) {
-            print "$1\tREG_DWORD\t0x", sprintf("%x", hex $2), "\n";
-        } elsif (/^"((?:[^"\\]|\\.)*)"=/) {
-            print "$1\tother\t\n";
-        }'
-}
-key_exists() { wine reg query "$1" >/dev/null 2>&1; }
-
 # check_installation DIR HIVE START_MENU
 check_installation() {
     local dir=$1 hive=$2 start_menu=$3
     local dir_unix expected listing
     dir_unix=$(unix_path "$dir")
 
-    expected=$(printf '%s\n' "$exe_name" "$LICENSE_NAME" "$UNINSTALLER_NAME" ${extra_file:+"$extra_file"} | sort)
+    expected=$(printf '%s\n' "$exe_name" "$LICENSE_NAME" "$NOTICES_NAME" "$UNINSTALLER_NAME" \
+        ${extra_file:+"$extra_file"} | sort)
     listing=$(ls -A "$dir_unix" 2>/dev/null | sort) || true
     echo "   folder $dir: $(echo $listing)"
     [ "$listing" = "$expected" ] || fail "the folder should hold exactly: $(echo $expected)"
@@ -95,6 +69,11 @@ check_installation() {
     echo "     -> $target (working folder $working_dir)"
     [ "$target" = "$dir\\$exe_name" ] || fail "the shortcut should point to $dir\\$exe_name"
     [ "$working_dir" = "$dir" ] || fail "the shortcut's working folder should be $dir"
+    local notices_shortcut="$start_menu\\$NOTICES_SHORTCUT_NAME"
+    [ -f "$(unix_path "$notices_shortcut")" ] || fail "no shortcut $notices_shortcut"
+    target=$(python3 "$here/read-shortcut.py" "$(unix_path "$notices_shortcut")" | sed -n 's/^target=//p')
+    echo "   shortcut $notices_shortcut -> $target"
+    [ "$target" = "$dir\\$NOTICES_NAME" ] || fail "the notices' shortcut should point to $dir\\$NOTICES_NAME"
 
     local key="$hive\\$UNINSTALL_KEY" values
     values=$(registry_values "$key") || fail "no entry $key"
@@ -118,7 +97,7 @@ check_installation() {
     [ "$(value NoRepair)" = 0x1 ] || fail "NoRepair should be 1"
     # What the installer put into the folder, in KB rounded up.
     local bytes=0 file
-    for file in "$exe_name" "$LICENSE_NAME" "$UNINSTALLER_NAME"; do
+    for file in "$exe_name" "$LICENSE_NAME" "$NOTICES_NAME" "$UNINSTALLER_NAME"; do
         bytes=$((bytes + $(stat -c %s "$dir_unix/$file")))
     done
     [ $(($(value EstimatedSize))) -eq $(((bytes + 1023) / 1024)) ] ||
@@ -146,7 +125,8 @@ check_removed() {
         echo "   folder $dir removed"
     fi
     [ ! -e "$(unix_path "$start_menu\\$SHORTCUT_NAME")" ] || fail "the shortcut is left"
-    echo "   shortcut removed"
+    [ ! -e "$(unix_path "$start_menu\\$NOTICES_SHORTCUT_NAME")" ] || fail "the notices' shortcut is left"
+    echo "   shortcuts removed"
     ! key_exists "$hive\\$UNINSTALL_KEY" || fail "the entry $hive\\$UNINSTALL_KEY is left"
     echo "   entry $hive\\$UNINSTALL_KEY removed"
 }
@@ -244,6 +224,7 @@ wine "$setup" &
 installer_pid=$!
 window=$(wait_for_window "$INSTALLER_TITLE")
 press "$window" Return "past the welcome page"
+press "$window" Return "past the page with the licence notices"
 press "$window" alt+a "'Für alle Benutzer dieses Computers' chosen"
 press "$window" Return "past the page of for whom, to the folder"
 return_until_closed "$window" "installed, finish page closed"

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Unpacks the portable zip as a Windows user would, into a folder on drive
 # C: of a fresh Wine prefix, checks what the archive holds (one folder
-# Quadratik/, which has no entry of its own, with the program, LIESMICH.txt
-# and LICENSE.txt, the texts with Windows line ends), then starts the
-# program from there under a private Xvfb, waits for its window, closes it
-# with Alt+F4 and expects exit code 0 and the folder unchanged: the program
-# writes nothing next to itself.
+# Quadratik/, which has no entry of its own, with the program, LIESMICH.txt,
+# LICENSE.txt and the licence notices DRITTANBIETER.txt, the texts with
+# Windows line ends), then starts the program from there under a private
+# Xvfb, waits for its window, closes it with Alt+F4 and expects exit code 0
+# and the folder unchanged: the program writes nothing next to itself.
 #   portable-zip.sh ZIP EXPECTED_EXE_NAME [WINDOW_TITLE]
 set -euo pipefail
 
@@ -22,7 +22,7 @@ readonly FOLDER_NAME=Quadratik
 echo "== $(basename "$zip")"
 entries=$(unzip -Z1 "$zip" | sort)
 expected=$(printf '%s\n' "$FOLDER_NAME/$exe_name" \
-    "$FOLDER_NAME/LIESMICH.txt" "$FOLDER_NAME/LICENSE.txt" | sort)
+    "$FOLDER_NAME/LIESMICH.txt" "$FOLDER_NAME/LICENSE.txt" "$FOLDER_NAME/DRITTANBIETER.txt" | sort)
 echo "$entries" | sed 's/^/   /'
 [ "$entries" = "$expected" ] || fail "the archive should hold exactly: $(echo $expected)"
 
@@ -30,13 +30,14 @@ target="$prefix/drive_c/Programme zum Mitnehmen"
 mkdir -p "$target"
 unzip -q "$zip" -d "$target"
 folder="$target/$FOLDER_NAME"
-for text in LIESMICH.txt LICENSE.txt; do
+for text in LIESMICH.txt LICENSE.txt DRITTANBIETER.txt; do
     lines=$(wc -l <"$folder/$text")
     crlf=$(grep -c $'\r$' "$folder/$text")
     [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ] || fail "$text should end every line with CR LF"
 done
 grep -q 'quadratik.exe' "$folder/LIESMICH.txt" || fail "LIESMICH.txt should tell how to start the program"
-echo "   LIESMICH.txt and LICENSE.txt with Windows line ends"
+grep -q 'DRITTANBIETER.txt' "$folder/LIESMICH.txt" || fail "LIESMICH.txt should name the licence notices"
+echo "   LIESMICH.txt, LICENSE.txt and DRITTANBIETER.txt with Windows line ends"
 before=$(ls -lR --time-style=+%s "$folder")
 
 echo "== Started from C:\\Programme zum Mitnehmen\\$FOLDER_NAME\\$exe_name"

@@ -22,6 +22,35 @@ trap stop_wine_session EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+win_variable() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+# Where a path on drive C: lies in the prefix.
+unix_path() {
+    local rest=${1#[Cc]:}
+    [ "$rest" != "$1" ] || fail "not a path on drive C: $1"
+    echo "$prefix/drive_c${rest//\\//}"
+}
+
+# Prints the values under a registry key as "name<TAB>type<TAB>data" lines
+# (REG_SZ data as it is, REG_DWORD as 0x...); fails when the key does not
+# exist. The key is exported to a .reg file, which is UTF-16, since what
+# `reg query` prints is in the console's code page.
+registry_values() {
+    local export="$prefix/drive_c/key.reg"
+    rm -f "$export"
+    wine reg export "$1" 'C:\key.reg' /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | perl -ne '
+        if (/^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$/) {
+            my ($name, $data) = ($1, $2);
+            s/\\(.)/$1/g for $name, $data;
+            print "$name\tREG_SZ\t$data\n";
+        } elsif (/^"((?:[^"\\]|\\.)*)"=dword:([0-9a-f]{8})$/) {
+            print "$1\tREG_DWORD\t0x", sprintf("%x", hex $2), "\n";
+        } elsif (/^"((?:[^"\\]|\\.)*)"=/) {
+            print "$1\tother\t\n";
+        }'
+}
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+
 # Programs that return before their work is done (the uninstaller, start)
 # are waited for through Wine's server, which ends with the last Windows
 # process.

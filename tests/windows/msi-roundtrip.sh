@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows Installer package under Wine's msiexec, as an administrator
+# deploys it, in a fresh Wine prefix of its own that is removed at the end:
+#   1. msiexec /i PACKAGE /qn installs into Program Files\Quadratik: the
+#      files (the program byte for byte the built one), the Start-menu
+#      shortcuts and the "Apps & features" entry (name, version, publisher,
+#      the product's icon) are checked, and the program started through
+#      its shortcut shows its window and ends with exit code 0;
+#   2. msiexec /x PACKAGE /qn leaves nothing behind;
+#   3. a package of a lower version, built from the same source with an
+#      older program, then the current package: one entry and one copy
+#      remain, those of the current version;
+#   4. the older package again does not install over the newer one;
+#   5. msiexec /x removes it all.
+# It prints what it finds on the way.
+#   msi-roundtrip.sh PACKAGE OLDER_PACKAGE EXE OLDER_EXE ICON PUBLISHER
+# EXE and OLDER_EXE are the programs the two packages carry, ICON the
+# product icon, PUBLISHER the name the entry must show.
+set -euo pipefail
+
+package=$(realpath "$1")
+older_package=$(realpath "$2")
+exe=$(realpath "$3")
+older_exe=$(realpath "$4")
+icon=$(realpath "$5")
+publisher=$6
+here=$(cd "$(dirname "$0")" && pwd)
+
+readonly TITLE="Lösung für quadratische Gleichungen"
+readonly FOLDER_NAME=Quadratik
+readonly FILES="DRITTANBIETER.txt LICENSE.txt quadratik.exe"
+readonly -a SHORTCUTS=("Quadratik.lnk|quadratik.exe" "Quadratik - Lizenzen.lnk|DRITTANBIETER.txt")
+readonly UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+readonly PRODUCTS='HKLM\Software\Classes\Installer\Products'
+
+# The version is part of the package's name: quadratik-1.0.0-x64.msi.
+version_of() { basename "$1" | sed -n 's/^quadratik-\(.*\)-x64\.msi$/\1/p'; }
+version=$(version_of "$package")
+older_version=$(version_of "$older_package")
+[ -n "$version" ] && [ -n "$older_version" ] || { echo "cannot read the versions from the packages' names"; exit 1; }
+
+. "$here/wine-session.sh"
+
+folder="$(win_variable ProgramFiles)\\$FOLDER_NAME"
+common_start_menu="$(win_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
+user_start_menu="$(win_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+
+# Prints "subkey<TAB>value" of each subkey of KEY whose DisplayName or
+# ProductName is Quadratik, for the value NAME.
+quadratik_keys() {  # KEY NAME
+    local export="$prefix/drive_c/keys.reg"
+    rm -f "$export"
+    wine reg export "$1" 'C:\keys.reg' /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | perl -ne '
+        BEGIN { $want = shift @ARGV }
+        if (/^\[(.*)\]$/) { flush(); $key = $1; %v = (); next }
+        if (/^"([^"]*)"="((?:[^"\\]|\\.)*)"$/) { my ($n, $d) = ($1, $2); $d =~ s/\\(.)/$1/g; $v{$n} = $d }
+        END { flush() }
+        sub flush { print "$key\t$v{$want}\n" if $key && (($v{DisplayName} // $v{ProductName} // "") eq "Quadratik") }
+    ' "$2"
+}
+
+msiexec() {  # /i|/x PACKAGE /qn: msiexec's exit code in $status
+    echo "== msiexec $1 $(basename "$2") $3"
+    status=0
+    wine msiexec "$1" "$(winepath -w "$2")" "$3" || status=$?
+    settle
+    echo "   exit code $status"
+}
+
+# Where the shortcuts are: a package for the machine puts them into the
+# common Start menu; Wine's msiexec puts them into the user's.
+shortcut_folder() {
+    if [ -e "$(unix_path "$common_start_menu\\Quadratik.lnk")" ]; then
+        echo "$common_start_menu"
+    else
+        echo "$user_start_menu"
+    fi
+}
+
+# check_installed VERSION EXE: one copy, one entry, both of this version.
+check_installed() {
+    local version=$1 expected_exe=$2 listing entries entry values product_icon menu pair shortcut target
+    listing=$(ls -A "$(unix_path "$folder")" 2>/dev/null | sort | tr '\n' ' ') || true
+    echo "   folder $folder: $listing"
+    [ "$listing" = "$FILES " ] || fail "the folder should hold exactly: $FILES"
+    cmp -s "$(unix_path "$folder")/quadratik.exe" "$expected_exe" ||
+        fail "quadratik.exe is not the program of version $version"
+    echo "   quadratik.exe is the program of version $version"
+
+    entries=$(quadratik_keys "$UNINSTALL" DisplayVersion)
+    echo "$entries" | sed 's/^/   entry /'
+    [ "$(grep -c . <<<"$entries")" -eq 1 ] || fail "there should be exactly one entry"
+    entry=$(cut -f1 <<<"$entries")
+    values=$(registry_values "$entry")
+    value() { awk -F'\t' -v name="$1" '$1 == name { print $3 }' <<<"$values"; }
+    echo "     DisplayName = $(value DisplayName), DisplayVersion = $(value DisplayVersion)," \
+         "Publisher = $(value Publisher), WindowsInstaller = $(value WindowsInstaller)"
+    [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
+    [ "$(value Publisher)" = "$publisher" ] || fail "Publisher should be $publisher"
+    [ "$(value WindowsInstaller)" = 0x1 ] || fail "the entry should be the Windows Installer's"
+
+    # "Apps & features" shows the icon the package registered for the product.
+    product_icon=$(quadratik_keys "$PRODUCTS" ProductIcon | cut -f2)
+    echo "   product icon $product_icon"
+    [ -n "$product_icon" ] && cmp -s "$(unix_path "$product_icon")" "$icon" ||
+        fail "the product's icon should be quadratik.ico"
+
+    menu=$(shortcut_folder)
+    for pair in "${SHORTCUTS[@]}"; do
+        shortcut=${pair%%|*}
+        [ -f "$(unix_path "$menu\\$shortcut")" ] || fail "no shortcut $menu\\$shortcut"
+        target=$(python3 "$here/read-shortcut.py" "$(unix_path "$menu\\$shortcut")" | sed -n 's/^target=//p')
+        echo "   shortcut $menu\\$shortcut -> $target"
+        [ "$target" = "$folder\\${pair#*|}" ] || fail "the shortcut should point to $folder\\${pair#*|}"
+    done
+}
+
+check_nothing_left() {
+    [ ! -e "$(unix_path "$folder")" ] || fail "$folder is left: $(ls -A "$(unix_path "$folder")")"
+    echo "   folder $folder removed"
+    local menu
+    for menu in "$common_start_menu" "$user_start_menu"; do
+        [ ! -e "$(unix_path "$menu\\Quadratik.lnk")" ] && [ ! -e "$(unix_path "$menu\\Quadratik - Lizenzen.lnk")" ] ||
+            fail "a shortcut is left in $menu"
+    done
+    echo "   shortcuts removed"
+    [ -z "$(quadratik_keys "$UNINSTALL" DisplayName)" ] || fail "an entry is left"
+    [ -z "$(quadratik_keys "$PRODUCTS" ProductName)" ] || fail "the product is still registered"
+    echo "   no entry and no registered product left"
+}
+
+msiexec /i "$package" /qn
+[ "$status" -eq 0 ] || fail "the install failed"
+check_installed "$version" "$exe"
+
+menu=$(shortcut_folder)
+wine start /wait /unix "$(unix_path "$menu\\Quadratik.lnk")" &
+pid=$!
+window=$(wait_for_window "$TITLE")
+echo "   started through the shortcut: window '$TITLE'"
+close_and_expect_success "$window" "$pid"
+
+msiexec /x "$package" /qn
+[ "$status" -eq 0 ] || fail "the removal failed"
+check_nothing_left
+
+msiexec /i "$older_package" /qn
+[ "$status" -eq 0 ] || fail "the install of $older_version failed"
+check_installed "$older_version" "$older_exe"
+msiexec /i "$package" /qn
+[ "$status" -eq 0 ] || fail "the upgrade to $version failed"
+check_installed "$version" "$exe"
+
+msiexec /i "$older_package" /qn
+[ "$status" -ne 0 ] || fail "the older package should refuse to install over the newer one"
+check_installed "$version" "$exe"
+
+msiexec /x "$package" /qn
+[ "$status" -eq 0 ] || fail "the removal failed"
+check_nothing_left
+echo "== The Windows Installer package passed"
