@@ -142,19 +142,6 @@ uninstall_command() {
     echo "== Uninstall: $command"
 }
 
-# The installer's pages are driven by keyboard; a key press has taken
-# effect when the window's picture changes.
-picture_sum() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
-press() {  # WINDOW KEY WHAT
-    local before deadline=$((SECONDS + 30))
-    before=$(picture_sum "$1")
-    xdotool windowfocus --sync "$1" key --clearmodifiers "$2"
-    while [ "$(picture_sum "$1")" = "$before" ]; do
-        [ $SECONDS -lt $deadline ] || fail "$3: nothing changed after $2"
-        sleep 0.2
-    done
-    echo "   $2: $3"
-}
 # Presses Return until the window is gone: through the last pages, whose
 # buttons answer only once the work is done.
 return_until_closed() {  # WINDOW WHAT

@@ -87,18 +87,6 @@ close_program() {
     echo "   program closed"
 }
 
-picture_sum() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
-press() {  # WINDOW KEY WHAT
-    local before deadline=$((SECONDS + 30))
-    before=$(picture_sum "$1")
-    xdotool windowfocus --sync "$1" key --clearmodifiers "$2"
-    while [ "$(picture_sum "$1")" = "$before" ]; do
-        [ $SECONDS -lt $deadline ] || fail "$3: nothing changed after $2"
-        sleep 0.2
-    done
-    echo "   $2: $3"
-}
-
 echo "== For the current user, silently"
 install "$older_setup" /S
 [ "$status" -eq 0 ] || fail "the older installer failed"

@@ -85,6 +85,21 @@ close_and_expect_success() {  # WINDOW PID
     settle
 }
 
+# press WINDOW KEY WHAT: the installer's pages are driven by keyboard; a
+# key press has taken effect when the window's picture changes.
+picture_sum() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+press() {  # WINDOW KEY WHAT
+    local before deadline=$((SECONDS + 30))
+    before=$(picture_sum "$1")
+    xdotool windowfocus --sync "$1" key --clearmodifiers "$2"
+    while [ "$(picture_sum "$1")" = "$before" ]; do
+        [ $SECONDS -lt $deadline ] || fail "$3: nothing changed after $2"
+        sleep 0.2
+    done
+    echo "   $2: $3"
+}
+
 echo "== Fresh Wine prefix $prefix"
 wineboot --init
 settle
+
