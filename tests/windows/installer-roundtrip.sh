@@ -210,10 +210,7 @@ echo "== Install through the pages: $(basename "$setup")"
 wine "$setup" &
 installer_pid=$!
 window=$(wait_for_window "$INSTALLER_TITLE")
-press "$window" Return "past the welcome page"
-press "$window" Return "past the page with the licence notices"
-press "$window" alt+a "'Für alle Benutzer dieses Computers' chosen"
-press "$window" Return "past the page of for whom, to the folder"
+pages_up_to_the_folder_for_all_users "$window"
 return_until_closed "$window" "installed, finish page closed"
 status=0
 wait "$installer_pid" || status=$?

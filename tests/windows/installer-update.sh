@@ -114,10 +114,7 @@ echo "== $(basename "$setup") through its pages"
 wine "$setup" &
 installer_pid=$!
 window=$(wait_for_window "$INSTALLER_TITLE")
-press "$window" Return "past the welcome page"
-press "$window" Return "past the page with the licence notices"
-press "$window" alt+a "'Für alle Benutzer dieses Computers' chosen"
-press "$window" Return "past the page of for whom, to the folder"
+pages_up_to_the_folder_for_all_users "$window"
 press "$window" Return "install"
 # The question is a message box with the installer's title.
 deadline=$((SECONDS + WINDOW_SECONDS))

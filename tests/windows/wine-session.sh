@@ -99,6 +99,15 @@ press() {  # WINDOW KEY WHAT
     echo "   $2: $3"
 }
 
+# The installer's pages from its welcome to its folder page, choosing on
+# the way an installation for all users.
+pages_up_to_the_folder_for_all_users() {  # WINDOW
+    press "$1" Return "past the welcome page"
+    press "$1" Return "past the page with the licence notices"
+    press "$1" alt+a "'Für alle Benutzer dieses Computers' chosen"
+    press "$1" Return "past the page of for whom, to the folder"
+}
+
 echo "== Fresh Wine prefix $prefix"
 wineboot --init
 settle
