@@ -18,16 +18,57 @@ jobs=$(nproc)
 
 say() { echo "qt-windows: $*" >&2; }
 
+# What the program and its tests never use, found from their sources, the
+# form description and the link map of quadratik.exe; each is switched off
+# with -DFEATURE_<name>=OFF. The window is built from plain widgets (labels,
+# buttons, tool buttons, group boxes, a scroll area, a size grip, read-only
+# line edits that are disabled and so never offer a context menu, drag or
+# selection) on the Fusion style, and one message box; it reads PNG only.
+unused_features=(
+    # Widgets no window of ours has, and the dialogs, views and helpers
+    # that only they need.
+    itemviews listview tableview treeview columnview listwidget treewidget tablewidget
+    datawidgetmapper completer fscompleter undoview
+    commandlinkbutton datetimeedit calendarwidget keysequenceedit stackedwidget
+    textbrowser textedit syntaxhighlighter splashscreen splitter formlayout lcdnumber
+    radiobutton spinbox tabbar tabwidget combobox fontcombobox toolbar toolbox
+    mainwindow dockwidget mdiarea resizehandler statusbar menubar menu contextmenu
+    progressbar slider dial scroller graphicsview graphicseffect rubberband
+    colordialog filedialog fontdialog progressdialog inputdialog errormessage wizard
+    # Help texts the form never sets, and the menu animations behind them.
+    tooltip statustip whatsthis effects
+    # Styles: the program draws on Fusion with its own palette; the Vista
+    # style plugin is never linked, and no widget has a style sheet.
+    style_windowsvista style_stylesheet cssparser
+    # Documents, pictures and models Gui can read and write besides PNG and
+    # plain text: Markdown, ODF, PDF, QPicture, animations, the icon plugin,
+    # undo stacks and item models.
+    textmarkdownreader textmarkdownwriter textodfwriter pdf picture movie ico
+    undocommand undostack undogroup standarditemmodel filesystemmodel
+    # What the desktop offers a program that this one never asks for.
+    systemtrayicon sessionmanager desktopservices
+    # Core services nothing here calls: MIME types, XML streams, item models,
+    # translations, gestures, time zones and other calendars, shared memory,
+    # a command-line parser, file-system watching and futures.
+    mimetype xmlstream xmlstreamreader xmlstreamwriter itemmodel translation gestures
+    timezone jalalicalendar hijricalendar islamiccivilcalendar
+    sharedmemory systemsemaphore commandlineparser filesystemwatcher future
+)
+
 # Static, with the C and C++ runtimes linked in: quadratik.exe is one file
 # that imports nothing but Windows' own DLLs, and links only what it uses.
 # Everything the program does not use is left out; the +dfsg source has no
 # SQLite and no Wintab, so sql and tabletevent must be off anyway. Without
 # Direct2D the DirectWrite 3 font database is not compiled into Gui, so it
 # goes too (Qt then draws text through its FreeType/GDI engines).
+# Release builds are optimised for size: a smaller download, a shorter
+# build, and the same arithmetic (x86-64 has no fused multiply-add to
+# contract to at either level, and fast-math stays off).
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_static_runtime=ON
+    -DFEATURE_optimize_size=ON
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
@@ -52,6 +93,9 @@ configure_options=(
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_doubleconversion=OFF
 )
+for feature in "${unused_features[@]}"; do
+    configure_options+=("-DFEATURE_$feature=OFF")
+done
 
 # The source package that belongs to the host's Qt: its tools (moc, uic,
 # rcc) generate the code the Windows Qt compiles.
