@@ -166,11 +166,14 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev n
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
 
 # Multiarch has to know arm64 before apt can find the :arm64 packages.
-deps-arm64:
+.PHONY: arm64-architecture
+arm64-architecture:
 	@if ! dpkg --print-foreign-architectures | grep -qx arm64; then \
 	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64 && apt-get update; \
 	  else echo "Enable arm64 packages with: sudo dpkg --add-architecture arm64"; exit 1; fi; \
 	fi
+
+deps-arm64: arm64-architecture
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(ARM64_PACKAGES)"
 
 deps-windows:
@@ -240,10 +243,10 @@ check-windows: qt-windows native-table
 
 # ---- The web edition ----------------------------------------------------
 # `make web` puts the page with the solver in WebAssembly into one folder of
-# static files, $(WEB_DIR)/site; serve it over http(s). GMP and MPFR are
-# built once for WebAssembly from Debian's source packages into a cache
-# outside the work tree (tools/build-wasm-deps.sh), named by the sources'
-# hashes and the configure line. `make check-web` compares solver-table
+# static files, $(WEB_DIR)/site; serve it over http(s). MPFR, on GMP's
+# one-file mini-gmp, is built once for WebAssembly from Debian's source
+# packages into a cache outside the work tree (tools/build-wasm-deps.sh),
+# named by the sources' hashes and the configure line. `make check-web` compares solver-table
 # under Node with the native table and drives the page in Debian's headless
 # Chromium through puppeteer-core (npm, pinned by tests/web/package-lock.json;
 # it downloads no browser).
@@ -262,13 +265,16 @@ WEB_PACKAGES := emscripten nodejs chromium imagemagick
 deps-web:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WEB_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
 
-web: deps-web
+.PHONY: wasm-deps
+wasm-deps: deps-web
 	@mkdir -p $(WEB_DIR)
 	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > $(WEB_DIR)/deps-prefix
+
+web: wasm-deps
 	deps=$$(cat $(WEB_DIR)/deps-prefix); \
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
-	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DGMP_LIBRARY=$$deps/lib/libgmp.a
+	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table
 	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site
 
@@ -297,3 +303,27 @@ REPRODUCIBLE_DIR ?= build-reproducible
 .PHONY: check-reproducible
 check-reproducible: qt-windows
 	JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$(cat $(WINDOWS_DIR)/qt-prefix)"
+
+# ---- Continuous integration ---------------------------------------------
+# The checks beyond `make test`, in the order .ci/run runs them: first those
+# that need neither Qt for Windows nor MPFR for WebAssembly, while those two
+# build in the background, then the ones that use them.
+DEEPER_CHECKS := check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
+
+.PHONY: print-deeper-checks deps-all caches
+print-deeper-checks:
+	@echo $(DEEPER_CHECKS)
+
+# Every package any of the checks installs, in one apt transaction.
+deps-all: arm64-architecture
+	@$(MAKE) --no-print-directory deps \
+	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
+	            $$(command -v npm >/dev/null || echo npm)"
+
+# The two long builds of a fresh machine, each into its cache outside the
+# work tree: MPFR for WebAssembly, then Qt for Windows. Their scripts lock
+# the cache, so a check that needs one while it is still being built here
+# waits for it and then uses it.
+caches: deps-web deps-windows
+	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > /dev/null
+	tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake > /dev/null
