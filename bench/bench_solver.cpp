@@ -36,7 +36,7 @@ const std::vector<double> &sampleValues()
 
 void FormatFixedP4D2(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     const std::vector<double> &values = sampleValues();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ BENCHMARK(FormatFixedP4D2);
 
 void FormatFixedP2D4(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     const std::vector<double> &values = sampleValues();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -93,7 +93,7 @@ BENCHMARK(SnprintfFixed4);
 
 void TableSweep(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     std::string line;
     for (auto _ : state) {
         std::size_t bytes = 0;

@@ -7,7 +7,7 @@
 // One solve from the coefficients to the texts the window shows: the one
 // place that runs the operations of solver/arithmetic.h in their order, on
 // the solver's variables, and turns their results into texts
-// (solver/numbertext.h, with the current DecimalMark). The window's handlers
+// (solver/numbertext.h, with the current DecimalMark()). The window's handlers
 // and solver-table only put these texts where they show them.
 namespace solver {
 

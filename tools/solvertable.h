@@ -37,7 +37,7 @@ struct Row : solver::Solution
 };
 
 // The solve of the solve command (solver::Solve) for a, b and c, its texts
-// with the current solver::DecimalMark, and the doubles it stored.
+// with the current solver::DecimalMark(), and the doubles it stored.
 Row Solve(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Appends a, b, c, the sign word, root, x1, x2, p and q separated by tabs,

@@ -35,13 +35,20 @@ const char *join(std::initializer_list<const std::string *> fields)
 
 } // namespace
 
+// Runs once, when the page instantiates the module, before any other call:
+// the floating-point unit in the state the arithmetic is written for.
+int main()
+{
+    solver::SetUpFloatingPoint();
+    return 0;
+}
+
 extern "C" {
 
 // '.' or ','; any other byte is taken as it is.
 EMSCRIPTEN_KEEPALIVE void quadratik_set_decimal_mark(int mark)
 {
-    solver::SetUpFloatingPoint();
-    solver::DecimalMark = char(mark);
+    solver::SetDecimalMark(char(mark));
 }
 
 // p and q with two significant digits and four places (the "p =" and "q ="
