@@ -4,7 +4,6 @@
 // program does, without printing) on the extended format the solver was
 // built with: bench_solver and bench_solver_soft give both paths.
 
-#include "solver/arithmetic.h"
 #include "solver/numbertext.h"
 #include "tools/solvertable.h"
 

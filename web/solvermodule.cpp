@@ -6,7 +6,6 @@
 // until the next call.
 
 #include "solver/environment.h"
-#include "solver/arithmetic.h"
 #include "solver/numbertext.h"
 #include "solver/solve.h"
 
@@ -56,8 +55,8 @@ EMSCRIPTEN_KEEPALIVE void quadratik_set_decimal_mark(int mark)
 EMSCRIPTEN_KEEPALIVE const char *quadratik_preview(std::int32_t a, std::int32_t b, std::int32_t c)
 {
     const solver::Quotients pq = solver::Preview(a, b, c);
-    const std::string p4d2 = solver::FormatFixed(solver::p, solver::FixedP4D2);
-    const std::string q4d2 = solver::FormatFixed(solver::q, solver::FixedP4D2);
+    const std::string p4d2 = solver::FormatFixed(pq.pValue, solver::FixedP4D2);
+    const std::string q4d2 = solver::FormatFixed(pq.qValue, solver::FixedP4D2);
     return join({&pq.p, &pq.q, &p4d2, &q4d2});
 }
 

@@ -65,8 +65,8 @@ private slots:
 
 private:
     // Reads a, b and c from the edit fields, normalises them and shows p and
-    // q with two significant digits and four places.
-    void ComputePQ();
+    // q with two significant digits and four places; returns what it showed.
+    solver::Quotients ComputePQ();
     void setPanel(StatusPanel panel, const QString &text);
     // p and q with FixedP2D4 on the "p =" and "q =" lines and in the
     // multiplier box.

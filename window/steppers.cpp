@@ -3,14 +3,15 @@
 
 #include "window/form1.h"
 
-#include "solver/arithmetic.h"
 #include "solver/solve.h"
 #include "window/fieldtext.h"
 #include "ui_form1.h"
 
-void TForm1::ComputePQ()
+solver::Quotients TForm1::ComputePQ()
 {
-    showPQ(solver::Preview(parseField(m_ui->Edit1), parseField(m_ui->Edit2), parseField(m_ui->Edit3)));
+    solver::Quotients pq = solver::Preview(parseField(m_ui->Edit1), parseField(m_ui->Edit2), parseField(m_ui->Edit3));
+    showPQ(pq);
+    return pq;
 }
 
 void TForm1::showPQ(const solver::Quotients &pq)
@@ -36,9 +37,9 @@ void TForm1::UpDown1Click(UpDown::Button)
     // For a above 1 the box previews b/a and c/a to two places, while the
     // "p =" and "q =" lines keep the four-place texts ComputePQ wrote.
     m_ui->GroupBox4->setVisible(true);
-    ComputePQ();
-    m_ui->Label15->setText(fromSolver(solver::FormatFixed(solver::p, solver::FixedP4D2)));
-    m_ui->Label16->setText(fromSolver(solver::FormatFixed(solver::q, solver::FixedP4D2)));
+    const solver::Quotients pq = ComputePQ();
+    m_ui->Label15->setText(fromSolver(solver::FormatFixed(pq.pValue, solver::FixedP4D2)));
+    m_ui->Label16->setText(fromSolver(solver::FormatFixed(pq.qValue, solver::FixedP4D2)));
 }
 
 void TForm1::UpDown2Click(UpDown::Button)
