@@ -155,6 +155,7 @@ check-valgrind: deps-checks
 ARM64_DIR   ?= build-arm64
 WINDOWS_DIR ?= build-windows
 NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
+NATIVE_FORM  := $(BUILD_DIR)/tools/form-events
 
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
@@ -163,7 +164,7 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
                     tesseract-ocr tesseract-ocr-eng osslsigncode wixl msitools faketime
 
-.PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
+.PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table native-form
 
 # Multiarch has to know arm64 before apt can find the :arm64 packages.
 .PHONY: arm64-architecture
@@ -181,6 +182,11 @@ deps-windows:
 
 native-table: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target solver-table
+
+# The form core's view after a sequence of events, natively, for the page's
+# checks to compare with.
+native-form: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target form-events
 
 # solver-table's output, plain and with the stored doubles' bits, must be
 # the native table byte for byte: compared by SHA-256, since the table has a
@@ -283,16 +289,16 @@ $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_DIR)/npm/
 	cd $(WEB_DIR)/npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 
-check-web: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM)
 
 # The page on a phone in portrait, a tablet in landscape and a desktop,
 # after a solve, and the message box, into docs/.
-web-screenshots: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp docs
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed
