@@ -300,6 +300,24 @@ web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.packa
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs
 
+# How fast the page answers beside a plain page with the same pictures, and
+# Lighthouse's scores (bench/web/run.js; puppeteer-core and Lighthouse from
+# npm, pinned by bench/web/package-lock.json). It prints figures and judges
+# nothing. BENCH_WEB_RUNS cold loads per page and condition, and
+# BENCH_WEB_LIGHTHOUSE_RUNS Lighthouse runs per page, interleaved.
+BENCH_WEB_RUNS            ?= 7
+BENCH_WEB_LIGHTHOUSE_RUNS ?= 3
+
+.PHONY: bench-web
+$(WEB_DIR)/bench-npm/node_modules/.package-lock.json: bench/web/package.json bench/web/package-lock.json | deps-web
+	@mkdir -p $(WEB_DIR)/bench-npm
+	cp bench/web/package.json bench/web/package-lock.json $(WEB_DIR)/bench-npm/
+	cd $(WEB_DIR)/bench-npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
+	NODE_PATH=$(CURDIR)/$(WEB_DIR)/bench-npm/node_modules node bench/web/run.js \
+	  $(WEB_DIR)/site $(BENCH_WEB_RUNS) $(BENCH_WEB_LIGHTHOUSE_RUNS)
+
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed
 # out (Windows program, setup, MSI, zip; the amd64 .deb); it prints both
