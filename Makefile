@@ -249,7 +249,11 @@ check-windows: qt-windows native-table
 
 # ---- The web edition ----------------------------------------------------
 # `make web` puts the page with the solver in WebAssembly into one folder of
-# static files, $(WEB_DIR)/site; serve it over http(s). MPFR, on GMP's
+# static files, $(WEB_DIR)/site, to serve over http(s), and the whole page
+# into one file that works opened from disk, $(WEB_DIR)/quadratik.html. The
+# page's texts and places come from the window's form description, its
+# start and constants from the form core (form-events, built for
+# WebAssembly and run under Node). MPFR, on GMP's
 # one-file mini-gmp, is built once for WebAssembly from Debian's source
 # packages into a cache outside the work tree (tools/build-wasm-deps.sh),
 # named by the sources' hashes and the configure line. `make check-web` compares solver-table
@@ -262,7 +266,7 @@ WASM_DEPS_CACHE ?= $(HOME)/.cache/quadratik/wasm-deps
 # Node's own fetch.
 WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
-WEB_PACKAGES := emscripten nodejs chromium imagemagick
+WEB_PACKAGES := emscripten nodejs chromium imagemagick python3
 
 .PHONY: web check-web web-screenshots deps-web
 
@@ -281,8 +285,10 @@ web: wasm-deps
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
 	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON
-	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table
-	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table form-events
+	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js > $(WEB_DIR)/web/core-start.lines
+	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --constants > $(WEB_DIR)/web/core-constants.lines
+	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html
 
 $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
 	@mkdir -p $(WEB_DIR)/npm
