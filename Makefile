@@ -266,7 +266,7 @@ WASM_DEPS_CACHE ?= $(HOME)/.cache/quadratik/wasm-deps
 # Node's own fetch.
 WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
-WEB_PACKAGES := emscripten nodejs chromium imagemagick python3
+WEB_PACKAGES := emscripten nodejs chromium imagemagick python3 brotli
 
 .PHONY: web check-web web-screenshots deps-web
 

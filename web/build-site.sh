@@ -8,7 +8,8 @@
 # (fill-page.py), its style sheet and scripts inside (bundle.py). Beside it
 # in the site: the solver's WebAssembly, the program's pictures and icons,
 # the manifest and the service worker, with its list of files and its
-# version, a hash of their contents. The single
+# version, a hash of their contents; and a gzip and a brotli copy of every
+# text file and of the WebAssembly, for servers that send those. The single
 # file holds the pictures and the solver too. The glyphs of the buttons get
 # their key colour made transparent.
 #
@@ -60,6 +61,15 @@ version=$(for f in $files; do sha256sum "$f"; done | sha256sum | cut -c1-16)
 list=$(printf '"./", ' ; for f in $files; do printf '"%s", ' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" "$here/site/sw.js" > sw.js
 
+# Compressed copies of what compresses: text and WebAssembly, not PNG. No
+# names or times inside, so that a build gives the same bytes.
+find . -type f \( -name '*.html' -o -name '*.js' -o -name '*.webmanifest' -o -name '*.svg' -o -name '*.wasm' \) \
+    | LC_ALL=C sort | while read -r f; do
+    gzip -9 -n -k -f "$f"
+    brotli -q 11 -k -f "$f"
+done
+
 size() { stat -c %s "$1"; }
-echo "web: the site is in $out ($(du -sb . | cut -f1) bytes in $(echo "$files" | wc -l) files and sw.js)"
+echo "web: the site is in $out ($(du -sb --exclude='*.gz' --exclude='*.br' . | cut -f1) bytes in $(echo "$files" | wc -l) files and sw.js;" \
+     "solver.wasm $(size solver.wasm) bytes, $(size solver.wasm.gz) with gzip, $(size solver.wasm.br) with brotli)"
 echo "web: the single file is $single_file ($(size "$single_file") bytes)"
