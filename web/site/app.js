@@ -226,13 +226,7 @@
     if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]'))
         window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 
-    // The solver module, from the WebAssembly that solver-wasm.js began to
-    // compile when the page began.
-    createSolver({
-        instantiateWasm(imports, receive) {
-            solverWasm.then((module) => WebAssembly.instantiate(module, imports)
-                .then((instance) => receive(instance, module)));
-            return {};
-        },
-    }).then(startCore);
+    // The solver module, which load-solver.js began to load when the page
+    // began.
+    solverReady.then(startCore);
 })();
