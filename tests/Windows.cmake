@@ -3,7 +3,7 @@
 # offscreen test links the offscreen platform plugin itself. That platform
 # draws text with FreeType from one folder: it gets the faces the form
 # names (Liberation, DejaVu), the same files as on Linux. The real
-# quadratik.exe is tested under Wine and Xvfb (tests/windows).
+# quadratik.exe is tested under Wine and Xvfb (tests/wine).
 set(offscreen_font_dir ${CMAKE_CURRENT_BINARY_DIR}/offscreen-fonts)
 file(MAKE_DIRECTORY ${offscreen_font_dir})
 file(GLOB offscreen_fonts
@@ -26,5 +26,5 @@ function(offscreen_test_platform name)
 endfunction()
 
 macro(quadratik_system_tests)
-    add_subdirectory(windows)
+    add_subdirectory(wine)
 endmacro()

@@ -64,7 +64,7 @@ mkdir -p "$work/from-zip"
 unzip -q -d "$work/from-zip" "$work/build"/quadratik-*-portable.zip
 signed+=("$work/from-zip/Quadratik/quadratik.exe")
 
-. "$here/private-prefix.sh"
+. "$here/../lib/wine-private-prefix.sh"
 trap stop_private_prefix EXIT
 setup=$(ls "$work/build"/quadratik-*-setup.exe)
 wine "$setup" /S '/D=C:\Signiert'
