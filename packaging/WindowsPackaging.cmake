@@ -40,14 +40,20 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # The notices follow what the linker really pulled into quadratik.exe, read
 # from its map file (which leaves the program's bytes as they are), and
 # Qt's attribution files in the source kept beside the Qt it links.
+# The generator is the package third_party_notices, run without writing
+# its bytecode into the source tree.
 set(windows_link_map ${windows_packaging_binary}/quadratik.map)
 set(windows_notices ${windows_packaging_binary}/DRITTANBIETER.txt)
+file(GLOB windows_notices_generator CONFIGURE_DEPENDS
+     ${windows_packaging_source}/third_party_notices/*.py
+     ${windows_packaging_source}/third_party_notices/*.in)
 target_link_options(quadratik PRIVATE LINKER:-Map=${windows_link_map})
 add_custom_command(OUTPUT ${windows_notices}
-    COMMAND ${PYTHON3} ${windows_packaging_source}/third-party-notices.py
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${windows_packaging_source}
+            ${PYTHON3} -B -m third_party_notices
             --map ${windows_link_map} --qt-prefix ${QUADRATIK_QT_WINDOWS}
             --qt-share ${QUADRATIK_QT_WINDOWS}/share/quadratik --output ${windows_notices}
-    DEPENDS quadratik ${windows_packaging_source}/third-party-notices.py
+    DEPENDS quadratik ${windows_notices_generator}
     COMMENT "Writing the licence notices DRITTANBIETER.txt"
     VERBATIM)
 add_custom_target(notices ALL DEPENDS ${windows_notices})
