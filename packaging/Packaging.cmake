@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Everything that makes the program install like a desktop program: the menu
 # entry, the AppStream metainfo, the manual page, the Debian documentation and
-# the CPack set-up for the .deb. Included from the top-level CMakeLists.txt,
-# which sets QUADRATIK_APP_ID.
+# the CPack set-up for the .deb. Included by cmake/platform/Linux.cmake; the
+# top-level CMakeLists.txt sets QUADRATIK_APP_ID and QUADRATIK_PUBLISHER.
 
 set(packaging_source ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_binary ${CMAKE_BINARY_DIR}/packaging)
@@ -35,8 +35,8 @@ install(FILES ${packaging_binary}/changelog.gz ${packaging_source}/copyright
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quadratik)
-set(CPACK_PACKAGE_VENDOR "Quadratik-Team")
-set(CPACK_PACKAGE_CONTACT "Quadratik-Team <team@quadratik.org>")
+set(CPACK_PACKAGE_VENDOR "${QUADRATIK_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${QUADRATIK_PUBLISHER} <team@quadratik.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quadratik/quadratik")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "solve quadratic equations with the p-q formula")

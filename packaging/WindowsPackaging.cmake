@@ -12,8 +12,9 @@
 # notices of everything linked into quadratik.exe. All are the same bytes
 # from every build of the same source (cmake/Reproducible.cmake); with a
 # certificate the setup, its uninstaller and the MSI are signed
-# (cmake/Signing.cmake). Included from the top-level CMakeLists.txt when the
-# window is built for Windows.
+# (cmake/Signing.cmake). Included by cmake/platform/Windows.cmake; the
+# publisher shown under "Apps & features" is the top-level CMakeLists.txt's
+# QUADRATIK_PUBLISHER.
 
 find_program(MAKENSIS makensis REQUIRED)
 find_program(PYTHON3 python3 REQUIRED)
@@ -57,9 +58,6 @@ add_custom_command(OUTPUT ${windows_notices}
     COMMENT "Writing the licence notices DRITTANBIETER.txt"
     VERBATIM)
 add_custom_target(notices ALL DEPENDS ${windows_notices})
-
-# The publisher shown under "Apps & features", the same for both installers.
-set(QUADRATIK_PUBLISHER "Quadratik-Team")
 
 # quadratik_windows_installer(<setup.exe> <version> <quadratik.exe>) and
 # quadratik_windows_msi(<package.msi> <version> <quadratik.exe>): the
