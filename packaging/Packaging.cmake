@@ -12,16 +12,20 @@ install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.desktop
 install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page names the project's version.
+configure_file(${packaging_source}/quadratik.1.in ${packaging_binary}/pages/quadratik.1 @ONLY)
+
 # Debian wants the manual page and the changelog compressed at the highest
 # level and without the gzip timestamp, so that rebuilding the package gives
 # the same bytes.
 set(compressed_files)
-foreach(name quadratik.1 changelog)
+foreach(source ${packaging_binary}/pages/quadratik.1 ${packaging_source}/changelog)
+    get_filename_component(name ${source} NAME)
     set(output ${packaging_binary}/${name}.gz)
     add_custom_command(OUTPUT ${output}
-        COMMAND ${CMAKE_COMMAND} -E copy ${packaging_source}/${name} ${packaging_binary}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${packaging_binary}/${name}
         COMMAND gzip -9nf ${packaging_binary}/${name}
-        DEPENDS ${packaging_source}/${name}
+        DEPENDS ${source}
         COMMENT "Compressing ${name}"
         VERBATIM)
     list(APPEND compressed_files ${output})
