@@ -155,6 +155,7 @@ check-valgrind: deps-checks
 ARM64_DIR   ?= build-arm64
 WINDOWS_DIR ?= build-windows
 NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
+NATIVE_FORM  := $(BUILD_DIR)/tools/form-events
 
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
@@ -163,14 +164,17 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
                     tesseract-ocr tesseract-ocr-eng osslsigncode wixl msitools faketime
 
-.PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table
+.PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table native-form
 
 # Multiarch has to know arm64 before apt can find the :arm64 packages.
-deps-arm64:
+.PHONY: arm64-architecture
+arm64-architecture:
 	@if ! dpkg --print-foreign-architectures | grep -qx arm64; then \
 	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64 && apt-get update; \
 	  else echo "Enable arm64 packages with: sudo dpkg --add-architecture arm64"; exit 1; fi; \
 	fi
+
+deps-arm64: arm64-architecture
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(ARM64_PACKAGES)"
 
 deps-windows:
@@ -178,6 +182,11 @@ deps-windows:
 
 native-table: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target solver-table
+
+# The form core's view after a sequence of events, natively, for the page's
+# checks to compare with.
+native-form: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target form-events
 
 # solver-table's output, plain and with the stored doubles' bits, must be
 # the native table byte for byte: compared by SHA-256, since the table has a
@@ -240,10 +249,10 @@ check-windows: qt-windows native-table
 
 # ---- The web edition ----------------------------------------------------
 # `make web` puts the page with the solver in WebAssembly into one folder of
-# static files, $(WEB_DIR)/site; serve it over http(s). GMP and MPFR are
-# built once for WebAssembly from Debian's source packages into a cache
-# outside the work tree (tools/build-wasm-deps.sh), named by the sources'
-# hashes and the configure line. `make check-web` compares solver-table
+# static files, $(WEB_DIR)/site; serve it over http(s). MPFR, on GMP's
+# one-file mini-gmp, is built once for WebAssembly from Debian's source
+# packages into a cache outside the work tree (tools/build-wasm-deps.sh),
+# named by the sources' hashes and the configure line. `make check-web` compares solver-table
 # under Node with the native table and drives the page in Debian's headless
 # Chromium through puppeteer-core (npm, pinned by tests/web/package-lock.json;
 # it downloads no browser).
@@ -262,13 +271,16 @@ WEB_PACKAGES := emscripten nodejs chromium imagemagick
 deps-web:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WEB_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
 
-web: deps-web
+.PHONY: wasm-deps
+wasm-deps: deps-web
 	@mkdir -p $(WEB_DIR)
 	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > $(WEB_DIR)/deps-prefix
+
+web: wasm-deps
 	deps=$$(cat $(WEB_DIR)/deps-prefix); \
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
-	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DGMP_LIBRARY=$$deps/lib/libgmp.a
+	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table
 	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site
 
@@ -277,16 +289,16 @@ $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_DIR)/npm/
 	cd $(WEB_DIR)/npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 
-check-web: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM)
 
 # The page on a phone in portrait, a tablet in landscape and a desktop,
 # after a solve, and the message box, into docs/.
-web-screenshots: web native-table $(WEB_DIR)/npm/node_modules/.package-lock.json
+web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui window/commands.cpp docs
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed
@@ -297,3 +309,27 @@ REPRODUCIBLE_DIR ?= build-reproducible
 .PHONY: check-reproducible
 check-reproducible: qt-windows
 	JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$(cat $(WINDOWS_DIR)/qt-prefix)"
+
+# ---- Continuous integration ---------------------------------------------
+# The checks beyond `make test`, in the order .ci/run runs them: first those
+# that need neither Qt for Windows nor MPFR for WebAssembly, while those two
+# build in the background, then the ones that use them.
+DEEPER_CHECKS := check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
+
+.PHONY: print-deeper-checks deps-all caches
+print-deeper-checks:
+	@echo $(DEEPER_CHECKS)
+
+# Every package any of the checks installs, in one apt transaction.
+deps-all: arm64-architecture
+	@$(MAKE) --no-print-directory deps \
+	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
+	            $$(command -v npm >/dev/null || echo npm)"
+
+# The two long builds of a fresh machine, each into its cache outside the
+# work tree: MPFR for WebAssembly, then Qt for Windows. Their scripts lock
+# the cache, so a check that needs one while it is still being built here
+# waits for it and then uses it.
+caches: deps-web deps-windows
+	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > /dev/null
+	tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake > /dev/null

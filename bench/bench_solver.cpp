@@ -4,7 +4,6 @@
 // program does, without printing) on the extended format the solver was
 // built with: bench_solver and bench_solver_soft give both paths.
 
-#include "solver/arithmetic.h"
 #include "solver/numbertext.h"
 #include "tools/solvertable.h"
 
@@ -36,7 +35,7 @@ const std::vector<double> &sampleValues()
 
 void FormatFixedP4D2(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     const std::vector<double> &values = sampleValues();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -49,7 +48,7 @@ BENCHMARK(FormatFixedP4D2);
 
 void FormatFixedP2D4(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     const std::vector<double> &values = sampleValues();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -93,7 +92,7 @@ BENCHMARK(SnprintfFixed4);
 
 void TableSweep(benchmark::State &state)
 {
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     std::string line;
     for (auto _ : state) {
         std::size_t bytes = 0;

@@ -26,15 +26,25 @@ static_assert(std::numeric_limits<long double>::radix == 2
 int main() { return 0; }
 ]=] QUADRATIK_LONG_DOUBLE_HAS_64_BIT_SIGNIFICAND)
 
+# MPFR stands on GMP, or, built with --with-mini-gmp (the WebAssembly
+# build, tools/build-wasm-deps.sh), on GMP's one-file mini-gmp, which it
+# carries inside libmpfr and which its header must be told of.
+option(MPFR_MINI_GMP "MPFR was built on mini-gmp and needs no GMP library" OFF)
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_library(MPFR_LIBRARY mpfr)
-find_library(GMP_LIBRARY gmp)
-if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND GMP_LIBRARY)
+if(NOT MPFR_MINI_GMP)
+    find_library(GMP_LIBRARY gmp)
+endif()
+if(MPFR_INCLUDE_DIR AND MPFR_LIBRARY AND (GMP_LIBRARY OR MPFR_MINI_GMP))
     add_library(MPFR::MPFR UNKNOWN IMPORTED GLOBAL)
     set_target_properties(MPFR::MPFR PROPERTIES
         IMPORTED_LOCATION "${MPFR_LIBRARY}"
-        INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}"
-        INTERFACE_LINK_LIBRARIES "${GMP_LIBRARY}")
+        INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}")
+    if(MPFR_MINI_GMP)
+        set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_COMPILE_DEFINITIONS MPFR_USE_MINI_GMP)
+    else()
+        set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES "${GMP_LIBRARY}")
+    endif()
     set(mpfr_found ON)
 else()
     set(mpfr_found OFF)

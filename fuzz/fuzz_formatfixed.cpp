@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int digits = data[9] % 19;
     const char mark = ",.\0"[data[10] % 3];
 
-    solver::DecimalMark = mark;
+    solver::SetDecimalMark(mark);
     const std::string actual = solver::FormatFixed(value, precision, digits);
     const std::string expected = reference::FormatFixed(value, precision, digits, mark);
     if (actual != expected) {

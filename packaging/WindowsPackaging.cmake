@@ -59,11 +59,30 @@ add_custom_command(OUTPUT ${windows_notices}
     VERBATIM)
 add_custom_target(notices ALL DEPENDS ${windows_notices})
 
-# quadratik_windows_installer(<setup.exe> <version> <quadratik.exe>) and
-# quadratik_windows_msi(<package.msi> <version> <quadratik.exe>): the
-# installers of a version; the tests build older ones from the same sources.
+# quadratik_windows_installer(<setup.exe> <version> <quadratik.exe> [SIGN_WITH <script>]),
+# quadratik_windows_msi(<package.msi> <version> <quadratik.exe> [SIGN_WITH <script>]) and
+# quadratik_windows_zip(<archive.zip> <quadratik.exe>): the packages of a
+# program; the tests make them of older versions and of signed copies too.
+# The installer and the MSI are signed (the setup's uninstaller inside it as
+# well) with the build's certificate, or, given SIGN_WITH, by that script
+# (packaging/windows/sign-file.sh.in configured with another certificate).
+function(windows_package_signing sign_with output)
+    if(sign_with)
+        set(sign_commands COMMAND ${sign_with} ${output})
+        set(nsis_options -DSIGN_FILE=${sign_with})
+    else()
+        quadratik_sign_commands(sign_commands ${output})
+        set(nsis_options ${QUADRATIK_SIGN_NSIS_OPTIONS})
+        set(sign_with ${QUADRATIK_SIGN_FILE})
+    endif()
+    set(sign_commands ${sign_commands} PARENT_SCOPE)
+    set(nsis_options ${nsis_options} PARENT_SCOPE)
+    set(sign_script ${sign_with} PARENT_SCOPE)
+endfunction()
+
 function(quadratik_windows_installer output version exe)
-    quadratik_sign_commands(sign_setup ${output})
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "SIGN_WITH" "")
+    windows_package_signing("${arg_SIGN_WITH}" ${output})
     add_custom_command(OUTPUT ${output}
         COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
                 -DVERSION=${version} -DPUBLISHER=${QUADRATIK_PUBLISHER}
@@ -72,26 +91,36 @@ function(quadratik_windows_installer output version exe)
                 -DLICENSE=${windows_license}
                 -DNOTICES=${windows_notices}
                 -DOUTFILE=${output}
-                ${QUADRATIK_SIGN_NSIS_OPTIONS}
+                ${nsis_options}
                 ${windows_packaging_source}/quadratik.nsi
-        ${sign_setup}
+        ${sign_commands}
         DEPENDS ${exe} ${windows_packaging_source}/quadratik.nsi ${windows_icon} ${windows_license}
-                ${windows_notices} ${QUADRATIK_SIGN_FILE}
+                ${windows_notices} ${sign_script}
         COMMENT "Building the installer ${output}"
         VERBATIM)
 endfunction()
 function(quadratik_windows_msi output version exe)
-    quadratik_sign_commands(sign_msi ${output})
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "SIGN_WITH" "")
+    windows_package_signing("${arg_SIGN_WITH}" ${output})
     add_custom_command(OUTPUT ${output}
         COMMAND ${PYTHON3} ${windows_packaging_source}/build-msi.py
                 --wxs ${windows_packaging_source}/quadratik.wxs
                 --version ${version} --publisher ${QUADRATIK_PUBLISHER} --exe ${exe}
                 --license ${windows_license} --notices ${windows_notices}
                 --icon ${windows_icon} --output ${output}
-        ${sign_msi}
+        ${sign_commands}
         DEPENDS ${exe} ${windows_packaging_source}/quadratik.wxs ${windows_packaging_source}/build-msi.py
-                ${windows_icon} ${windows_license} ${windows_notices} ${QUADRATIK_SIGN_FILE}
+                ${windows_icon} ${windows_license} ${windows_notices} ${sign_script}
         COMMENT "Building the Windows Installer package ${output}"
+        VERBATIM)
+endfunction()
+function(quadratik_windows_zip output exe)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${windows_packaging_source}/pack-zip.py ${output} Quadratik ${QUADRATIK_SOURCE_DATE_EPOCH}
+                ${exe} ${windows_readme} ${windows_license} ${windows_notices}
+        DEPENDS ${exe} ${windows_readme} ${windows_license} ${windows_notices}
+                ${windows_packaging_source}/pack-zip.py
+        COMMENT "Packing ${output}"
         VERBATIM)
 endfunction()
 
@@ -101,12 +130,6 @@ add_custom_target(installer ALL DEPENDS ${windows_setup})
 set(windows_msi ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-x64.msi)
 quadratik_windows_msi(${windows_msi} ${PROJECT_VERSION} $<TARGET_FILE:quadratik>)
 add_custom_target(msi ALL DEPENDS ${windows_msi})
-
 set(windows_zip ${CMAKE_BINARY_DIR}/quadratik-${PROJECT_VERSION}-portable.zip)
-add_custom_command(OUTPUT ${windows_zip}
-    COMMAND ${windows_packaging_source}/pack-zip.py ${windows_zip} Quadratik ${QUADRATIK_SOURCE_DATE_EPOCH}
-            $<TARGET_FILE:quadratik> ${windows_readme} ${windows_license} ${windows_notices}
-    DEPENDS quadratik ${windows_readme} ${windows_license} ${windows_notices} ${windows_packaging_source}/pack-zip.py
-    COMMENT "Packing quadratik-${PROJECT_VERSION}-portable.zip"
-    VERBATIM)
+quadratik_windows_zip(${windows_zip} $<TARGET_FILE:quadratik>)
 add_custom_target(portable-zip ALL DEPENDS ${windows_zip})

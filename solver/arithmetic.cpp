@@ -12,18 +12,6 @@ static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<d
 
 namespace solver {
 
-std::int32_t a = 0;
-std::int32_t b = 0;
-std::int32_t c = 0;
-double p = 0.0;
-double q = 0.0;
-std::int32_t pInt = 0;
-std::int32_t qInt = 0;
-double disc = 0.0;
-double root = 0.0;
-double x1 = 0.0;
-double x2 = 0.0;
-
 namespace {
 
 // Rounding to double is a store into one of the variables; keeping the
@@ -35,20 +23,20 @@ double store(const Extended &value)
 
 const Extended Two(2.0);
 
-void roots(const Extended &half)
+void roots(Variables &v, const Extended &half)
 {
-    root = store(SquareRoot(Extended(disc)));
+    v.root = store(SquareRoot(Extended(v.disc)));
     const Extended negatedHalf = -half;
-    x1 = store(negatedHalf + Extended(root));
-    x2 = store(negatedHalf - Extended(root));
+    v.x1 = store(negatedHalf + Extended(v.root));
+    v.x2 = store(negatedHalf - Extended(v.root));
 }
 
 } // namespace
 
-void Normalize()
+void Normalize(Variables &v)
 {
-    p = store(Extended(b) / Extended(a));
-    q = store(Extended(c) / Extended(a));
+    v.p = store(Extended(v.b) / Extended(v.a));
+    v.q = store(Extended(v.c) / Extended(v.a));
 }
 
 double RoundedDiscriminant(double pValue, double qValue)
@@ -67,32 +55,32 @@ bool HasDoubleRoot(std::int32_t aValue, std::int32_t bValue, std::int32_t cValue
     return bSquared % 4 == 0 && bSquared / 4 == ac;
 }
 
-void DiscriminantPQ()
+void DiscriminantPQ(Variables &v)
 {
     // Rounding p and q can leave an exact double root a hair below zero,
     // which would report "no real solution" for an equation that has one.
-    disc = HasDoubleRoot(a, b, c) ? 0.0 : RoundedDiscriminant(p, q);
+    v.disc = HasDoubleRoot(v.a, v.b, v.c) ? 0.0 : RoundedDiscriminant(v.p, v.q);
 }
 
-void DiscriminantInt()
+void DiscriminantInt(Variables &v)
 {
-    const Extended half = Extended(pInt) / Two;
-    disc = store(half * half - Extended(qInt));
+    const Extended half = Extended(v.pInt) / Two;
+    v.disc = store(half * half - Extended(v.qInt));
 }
 
-void RootsPQ()
+void RootsPQ(Variables &v)
 {
-    roots(Extended(p) / Two);
+    roots(v, Extended(v.p) / Two);
 }
 
-void RootsInt()
+void RootsInt(Variables &v)
 {
-    roots(Extended(pInt) / Two);
+    roots(v, Extended(v.pInt) / Two);
 }
 
-bool DiscriminantNonNegative()
+bool DiscriminantNonNegative(const Variables &v)
 {
-    return disc >= 0.0;
+    return v.disc >= 0.0;
 }
 
 } // namespace solver

@@ -10,7 +10,7 @@ namespace solver {
 
 void LoadDecimalMark()
 {
-    DecimalMark = DecimalMarkFromLocale();
+    SetDecimalMark(DecimalMarkFromLocale());
 }
 
 } // namespace solver

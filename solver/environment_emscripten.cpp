@@ -2,7 +2,7 @@
 // The start-up pieces in WebAssembly: wasm rounds to nearest and has no
 // other mode or precision to set; the C library's locale is always "C", so
 // the decimal mark is the page's choice (from the browser's language),
-// written into DecimalMark through the page's solver module.
+// set through the page's solver module (SetDecimalMark).
 #include "solver/environment.h"
 
 #include <cfenv>

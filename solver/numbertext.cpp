@@ -10,9 +10,9 @@
 
 namespace solver {
 
-char DecimalMark = '.';
-
 namespace {
+
+char decimalMark = '.';
 
 constexpr std::int16_t InfinityExponent = 32767;
 constexpr std::int16_t NaNExponent = -32768;
@@ -96,8 +96,8 @@ char *layOut(const RoundedValue &value, int precision, int digits, char *out)
     if (value.exponent > precision) {
         *out++ = s[0];
         if (length > 1) {
-            if (DecimalMark != '\0')
-                *out++ = DecimalMark;
+            if (decimalMark != '\0')
+                *out++ = decimalMark;
             out = std::copy(s + 1, s + length, out);
         }
         *out++ = 'E';
@@ -114,8 +114,8 @@ char *layOut(const RoundedValue &value, int precision, int digits, char *out)
     }
     if (digits == 0)
         return out;
-    if (DecimalMark != '\0')
-        *out++ = DecimalMark;
+    if (decimalMark != '\0')
+        *out++ = decimalMark;
     int places = 0;
     if (value.exponent < 0) {
         places = std::min(-value.exponent, digits);
@@ -149,6 +149,16 @@ int hexDigitValue(char digit)
 }
 
 } // namespace
+
+char DecimalMark()
+{
+    return decimalMark;
+}
+
+void SetDecimalMark(char mark)
+{
+    decimalMark = mark;
+}
 
 std::string FormatInt(std::int32_t value)
 {

@@ -11,9 +11,11 @@
 // no plus sign and no grouping of thousands.
 namespace solver {
 
-// The decimal separator placed by FormatFixed: one byte, '.' by default;
-// '\0' means no separator at all.
-extern char DecimalMark;
+// The decimal separator placed by FormatFixed: one byte, '.' until it is
+// set; '\0' means no separator at all. Texts made before a change keep the
+// separator they were made with.
+char DecimalMark();
+void SetDecimalMark(char mark);
 
 // Raised by ParseInt for a text that is not a whole number.
 class EConvertError : public std::runtime_error
@@ -44,7 +46,7 @@ std::string FormatInt(std::int32_t value);
 std::int32_t ParseInt(std::string_view text);
 
 // The fixed-point text: "-" for a negative rounded value, the integer part,
-// then DecimalMark (left out when it is '\0') and exactly `digits` places.
+// then DecimalMark() (left out when it is '\0') and exactly `digits` places.
 // Precision is clamped into 2..18 and digits into 0..18. The value's exact
 // decimal expansion is first rounded to 18 significant digits (ties to
 // even); those are then cut to min(precision, places up to the last shown

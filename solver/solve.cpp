@@ -1,45 +1,56 @@
 // SPDX-License-Identifier: MIT
 #include "solver/solve.h"
 
-#include "solver/arithmetic.h"
 #include "solver/numbertext.h"
 
 namespace solver {
 
-Quotients Preview(std::int32_t aValue, std::int32_t bValue, std::int32_t cValue)
+namespace {
+
+// Normalize on the coefficients, and the texts of what it stored.
+Quotients normalized(Variables &v, std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    a = aValue;
-    b = bValue;
-    c = cValue;
-    Normalize();
-    return {FormatFixed(p, FixedP2D4), FormatFixed(q, FixedP2D4)};
+    v.a = a;
+    v.b = b;
+    v.c = c;
+    Normalize(v);
+    return {FormatFixed(v.p, FixedP2D4), FormatFixed(v.q, FixedP2D4), v.p, v.q};
 }
 
-Solution Solve(std::int32_t aValue, std::int32_t bValue, std::int32_t cValue)
+} // namespace
+
+Quotients Preview(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    Variables v;
+    return normalized(v, a, b, c);
+}
+
+Solution Solve(std::int32_t a, std::int32_t b, std::int32_t c)
 {
     Solution solution;
-    solution.integerPath = aValue == 1;
+    Variables &v = solution.variables;
+    solution.integerPath = a == 1;
     if (solution.integerPath) {
-        pInt = bValue;
-        qInt = cValue;
-        DiscriminantInt();
+        v.pInt = b;
+        v.qInt = c;
+        DiscriminantInt(v);
     } else {
-        solution.pq = Preview(aValue, bValue, cValue);
-        DiscriminantPQ();
+        solution.pq = normalized(v, a, b, c);
+        DiscriminantPQ(v);
     }
 
-    solution.nonNegative = DiscriminantNonNegative();
+    solution.nonNegative = DiscriminantNonNegative(v);
     solution.sign = solution.nonNegative ? "positiv" : "negativ";
     if (!solution.nonNegative)
         return solution;
 
     if (solution.integerPath)
-        RootsInt();
+        RootsInt(v);
     else
-        RootsPQ();
-    solution.root = FormatFixed(root, FixedP4D2);
-    solution.x1 = FormatFixed(x1, FixedP4D2);
-    solution.x2 = FormatFixed(x2, FixedP4D2);
+        RootsPQ(v);
+    solution.root = FormatFixed(v.root, FixedP4D2);
+    solution.x1 = FormatFixed(v.x1, FixedP4D2);
+    solution.x2 = FormatFixed(v.x2, FixedP4D2);
     return solution;
 }
 

@@ -24,15 +24,19 @@ say() { echo "qt-windows: $*" >&2; }
 # buttons, tool buttons, group boxes, a scroll area, a size grip, read-only
 # line edits that are disabled and so never offer a context menu, drag or
 # selection) on the Fusion style, and one message box; it reads PNG only.
+# Some stay, unused, because Qt 6.4 does not build without them: menus,
+# menu bars, tool bars and the main window, whose headers Qt Widgets
+# compiles whatever its configuration, and the item views with the item
+# models under them, whose header brings the styles a type they need.
 unused_features=(
     # Widgets no window of ours has, and the dialogs, views and helpers
     # that only they need.
-    itemviews listview tableview treeview columnview listwidget treewidget tablewidget
+    listview tableview treeview columnview listwidget treewidget tablewidget
     datawidgetmapper completer fscompleter undoview
     commandlinkbutton datetimeedit calendarwidget keysequenceedit stackedwidget
     textbrowser textedit syntaxhighlighter splashscreen splitter formlayout lcdnumber
-    radiobutton spinbox tabbar tabwidget combobox fontcombobox toolbar toolbox
-    mainwindow dockwidget mdiarea resizehandler statusbar menubar menu contextmenu
+    radiobutton spinbox tabbar tabwidget combobox fontcombobox toolbox
+    dockwidget mdiarea statusbar contextmenu
     progressbar slider dial scroller graphicsview graphicseffect rubberband
     colordialog filedialog fontdialog progressdialog inputdialog errormessage wizard
     # Help texts the form never sets, and the menu animations behind them.
@@ -47,10 +51,10 @@ unused_features=(
     undocommand undostack undogroup standarditemmodel filesystemmodel
     # What the desktop offers a program that this one never asks for.
     systemtrayicon sessionmanager desktopservices
-    # Core services nothing here calls: MIME types, XML streams, item models,
+    # Core services nothing here calls: MIME types, XML streams,
     # translations, gestures, time zones and other calendars, shared memory,
     # a command-line parser, file-system watching and futures.
-    mimetype xmlstream xmlstreamreader xmlstreamwriter itemmodel translation gestures
+    mimetype xmlstream xmlstreamreader xmlstreamwriter translation gestures
     timezone jalalicalendar hijricalendar islamiccivilcalendar
     sharedmemory systemsemaphore commandlineparser filesystemwatcher future
 )
@@ -96,6 +100,13 @@ configure_options=(
 for feature in "${unused_features[@]}"; do
     configure_options+=("-DFEATURE_$feature=OFF")
 done
+
+# One build at a time per cache: a second run (CI builds the caches in the
+# background while other checks run) waits here, then finds the finished
+# build.
+mkdir -p "$cache"
+exec 9> "$cache/.lock"
+flock 9
 
 # The source package that belongs to the host's Qt: its tools (moc, uic,
 # rcc) generate the code the Windows Qt compiles.

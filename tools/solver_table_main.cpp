@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     solver::SetUpFloatingPoint();
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     std::string chunk;
     chunk.reserve(1 << 20);
     solvertable::ForEachTriple([&chunk, bits](int a, int b, int c) {

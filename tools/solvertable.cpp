@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tools/solvertable.h"
 
-#include "solver/arithmetic.h"
-
 #include <charconv>
 #include <cstring>
 
@@ -10,18 +8,7 @@ namespace solvertable {
 
 Row Solve(std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    Row row{solver::Solve(a, b, c), a, b, c, {}};
-    if (!row.integerPath) {
-        row.stored.p = solver::p;
-        row.stored.q = solver::q;
-    }
-    row.stored.disc = solver::disc;
-    if (row.nonNegative) {
-        row.stored.root = solver::root;
-        row.stored.x1 = solver::x1;
-        row.stored.x2 = solver::x2;
-    }
-    return row;
+    return Row{solver::Solve(a, b, c), a, b, c};
 }
 
 void AppendLine(const Row &row, std::string &out)
@@ -60,12 +47,13 @@ void AppendLineWithBits(const Row &row, std::string &out)
 {
     AppendLine(row, out);
     out.pop_back(); // the newline
-    appendBits(row.stored.p, !row.integerPath, out);
-    appendBits(row.stored.q, !row.integerPath, out);
-    appendBits(row.stored.disc, true, out);
-    appendBits(row.stored.root, row.nonNegative, out);
-    appendBits(row.stored.x1, row.nonNegative, out);
-    appendBits(row.stored.x2, row.nonNegative, out);
+    const solver::Variables &stored = row.variables;
+    appendBits(stored.p, !row.integerPath, out);
+    appendBits(stored.q, !row.integerPath, out);
+    appendBits(stored.disc, true, out);
+    appendBits(stored.root, row.nonNegative, out);
+    appendBits(stored.x1, row.nonNegative, out);
+    appendBits(stored.x2, row.nonNegative, out);
     out += '\n';
 }
 

@@ -12,32 +12,19 @@
 // definition of a table line.
 namespace solvertable {
 
-// The doubles one solve stored, bit for bit: what the texts are made from.
-// The integer path (a = 1) stores no p and q; a negative discriminant no
-// root, x1 and x2. Those fields stay 0 and are not written out.
-struct Stored
-{
-    double p = 0.0;
-    double q = 0.0;
-    double disc = 0.0;
-    double root = 0.0;
-    double x1 = 0.0;
-    double x2 = 0.0;
-};
-
 // One line of the table: the coefficients and what the solve shows for
-// them. root, x1 and x2 are empty for a negative discriminant; p and q are
-// empty for a = 1, which takes the integer path.
+// them, with the doubles it stored (Solution::variables). root, x1 and x2
+// are empty for a negative discriminant; p and q are empty for a = 1, which
+// takes the integer path.
 struct Row : solver::Solution
 {
     std::int32_t a = 0;
     std::int32_t b = 0;
     std::int32_t c = 0;
-    Stored stored;
 };
 
 // The solve of the solve command (solver::Solve) for a, b and c, its texts
-// with the current solver::DecimalMark, and the doubles it stored.
+// with the current solver::DecimalMark().
 Row Solve(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Appends a, b, c, the sign word, root, x1, x2, p and q separated by tabs,
@@ -46,7 +33,8 @@ void AppendLine(const Row &row, std::string &out);
 
 // Appends the line of AppendLine with the stored doubles after the texts:
 // p, q, disc, root, x1 and x2 as 16 hexadecimal digits of their bit
-// patterns, each after a tab, left empty where the solve stored nothing.
+// patterns, each after a tab, left empty where the solve stored nothing
+// (p and q on the integer path, the roots for a negative discriminant).
 void AppendLineWithBits(const Row &row, std::string &out);
 
 // Calls f(a, b, c) for every triple of the window's ranges: a outermost,

@@ -6,7 +6,6 @@
 #include "platform/look/formpalette.h"
 #include "platform/look/wholepixelfont.h"
 #include "platform/screenplacement.h"
-#include "solver/coefficientranges.h"
 #include "window/accessibility.h"
 #include "ui_form1.h"
 
@@ -17,13 +16,15 @@ TForm1::TForm1(QWidget *parent)
     prepareForAssistiveTechnology(staticMetaObject);
     m_ui->setupUi(this);
     m_announcer = new Announcer(this);
-    // The steppers' ranges, shared with the tools that sweep every triple.
-    m_ui->UpDown1->setMinimum(coefficients::MinA);
-    m_ui->UpDown1->setMaximum(coefficients::MaxA);
-    for (UpDown *stepper : {m_ui->UpDown2, m_ui->UpDown3}) {
-        stepper->setMinimum(coefficients::MinBC);
-        stepper->setMaximum(coefficients::MaxBC);
+    // The steppers' ranges are the core's.
+    for (const auto &[stepper, coefficient] : {std::pair{m_ui->UpDown1, form::Coefficient::A},
+                                               std::pair{m_ui->UpDown2, form::Coefficient::B},
+                                               std::pair{m_ui->UpDown3, form::Coefficient::C}}) {
+        stepper->setMinimum(form::RangeOf(coefficient).minimum);
+        stepper->setMaximum(form::RangeOf(coefficient).maximum);
     }
+    // The core's start, which the form description shows already.
+    showView(m_form.view());
     describeForAssistiveTechnology(*m_ui);
     // F6 reaches the steppers from the buttons; Left and Right go a, b, c.
     KeyboardPolicy::of(this)->setSteppers({m_ui->UpDown1, m_ui->UpDown2, m_ui->UpDown3});
@@ -49,8 +50,3 @@ TForm1::TForm1(QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setPanel(StatusPanel panel, const QString &text)
-{
-    m_ui->StatusBar1->setPanelText(int(panel), text);
-}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form/form.h"
 #include "platform/controls/updown.h"
 #include "window/statuspanels.h"
 
@@ -13,27 +14,26 @@ class Announcer;
 namespace Ui {
 class TForm1;
 }
-namespace solver {
-struct Quotients;
-}
 
 // The program's one window: the equation with its three steppers, the
 // results, the commands and the status line, laid out by form1.ui. The
-// window's state (input or solved) lives only in the enabled flags of its
-// buttons and steppers; the coefficients live in the texts of the three edit
-// fields between user actions.
+// coefficients, the state (input or solved) and what each control shows
+// are the form core's (form/form.h); the window passes its events in and
+// shows the core's view.
 //
 // The data path. A stepper click goes to its handler (UpDownNClick in
-// steppers.cpp), which writes the stepper's position into its edit field;
-// the field's text is then copied to its mirrors in the equation and the
-// results and to its status panel. Lösen (BitBtn1Click in commands.cpp)
-// reads the edit fields, runs one solve (solver::Solve) and writes the texts
-// it returns into the result labels and the status panels.
+// steppers.cpp), which hands the stepper's new position to the core; Lösen
+// and Wiederholen (BitBtn1Click, BitBtn2Click in commands.cpp) hand it the
+// command. Each returns the core's whole view, which showView()
+// (formview.cpp) puts into the controls: every text that changed, the
+// enabled flags, the box of b/a and c/a, the steppers' positions, the
+// message box and the sentence for the screen reader.
 //
-// Which control shows what (the names are the form description's):
-//   Edit1..3        a, b and c, as the steppers UpDown1..3 set them within
-//                   the ranges of solver/coefficientranges.h
-//   Label7..9       a, b and c again, in the equation line
+// Which control shows what (the names are the form description's, the
+// fields the core's):
+//   Edit1..3        a, b and c (fields A..C), as the steppers UpDown1..3
+//                   set them within the core's ranges
+//   Label7..9       a, b and c again, on the lines "a =", "b =", "c ="
 //   Label1..6       the equation's fixed pieces: "x", "2", "+", "x", "+", "2"
 //   Label10, 11     p and q (b and c while a is 1)
 //   Label12         sign of the discriminant, "positiv" or "?"
@@ -64,15 +64,14 @@ private slots:
     void BitBtn2Click();
 
 private:
-    // Reads a, b and c from the edit fields, normalises them and shows p and
-    // q with two significant digits and four places.
-    void ComputePQ();
+    // Puts the core's view into the controls.
+    void showView(const form::View &view);
+    // The control that shows the field, given its text where it changed.
+    void showField(form::Field field, const QString &text);
     void setPanel(StatusPanel panel, const QString &text);
-    // p and q with FixedP2D4 on the "p =" and "q =" lines and in the
-    // multiplier box.
-    void showPQ(const solver::Quotients &pq);
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    form::Form m_form;
     // Speaks the results of a solve through the screen reader.
     Announcer *m_announcer;
 };

@@ -26,26 +26,29 @@ namespace {
     return ::testing::AssertionFailure() << actualExpr << " and " << expectedExpr << " differ: " << text;
 }
 
-// Every variable starts as NaN, so that a result read before it is written
-// shows up as a wrong value instead of a stale right one.
+// A set of the solver's variables for the single operations, every one
+// starting as NaN (or -1), so that a result read before it is written shows
+// up as a wrong value instead of a stale right one.
 class SolverState : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         const double poison = std::numeric_limits<double>::quiet_NaN();
-        solver::a = solver::b = solver::c = -1;
-        solver::pInt = solver::qInt = -1;
-        solver::p = solver::q = solver::disc = poison;
-        solver::root = solver::x1 = solver::x2 = poison;
+        v.a = v.b = v.c = -1;
+        v.pInt = v.qInt = -1;
+        v.p = v.q = v.disc = poison;
+        v.root = v.x1 = v.x2 = poison;
     }
 
     // What the solve command runs, through the same function the table
-    // program uses; true when the roots were computed (disc >= 0).
-    static bool solve(std::int32_t a, std::int32_t b, std::int32_t c)
+    // program uses, with the variables it computed its texts from.
+    static solver::Solution solve(std::int32_t a, std::int32_t b, std::int32_t c)
     {
-        return solvertable::Solve(a, b, c).nonNegative;
+        return solvertable::Solve(a, b, c);
     }
+
+    solver::Variables v;
 };
 
 struct RootsRow
@@ -69,13 +72,15 @@ class Roots : public SolverState, public ::testing::WithParamInterface<RootsRow>
 TEST_P(Roots, AreTheStoredResultsOfTheRoundingSequence)
 {
     const RootsRow &row = GetParam();
-    ASSERT_TRUE(solve(row.a, row.b, row.c));
+    const solver::Solution solution = solve(row.a, row.b, row.c);
+    ASSERT_TRUE(solution.nonNegative);
+    const solver::Variables &stored = solution.variables;
     if (row.disc) {
-        EXPECT_PRED_FORMAT2(SameBits, solver::disc, *row.disc);
+        EXPECT_PRED_FORMAT2(SameBits, stored.disc, *row.disc);
     }
-    EXPECT_PRED_FORMAT2(SameBits, solver::root, row.root);
-    EXPECT_PRED_FORMAT2(SameBits, solver::x1, row.x1);
-    EXPECT_PRED_FORMAT2(SameBits, solver::x2, row.x2);
+    EXPECT_PRED_FORMAT2(SameBits, stored.root, row.root);
+    EXPECT_PRED_FORMAT2(SameBits, stored.x1, row.x1);
+    EXPECT_PRED_FORMAT2(SameBits, stored.x2, row.x2);
 }
 
 // The decimal literals have enough digits to name the stored doubles.
@@ -107,47 +112,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SolverState, NormalizeStoresTheQuotientsRoundedOnce)
 {
-    solver::a = 3;
-    solver::b = 1;
-    solver::c = 2;
-    solver::Normalize();
-    EXPECT_PRED_FORMAT2(SameBits, solver::p, 0.333333333333333314829);
-    EXPECT_PRED_FORMAT2(SameBits, solver::q, 0.666666666666666629659);
-    EXPECT_EQ(solver::a, 3);
-    EXPECT_EQ(solver::b, 1);
-    EXPECT_EQ(solver::c, 2);
+    v.a = 3;
+    v.b = 1;
+    v.c = 2;
+    solver::Normalize(v);
+    EXPECT_PRED_FORMAT2(SameBits, v.p, 0.333333333333333314829);
+    EXPECT_PRED_FORMAT2(SameBits, v.q, 0.666666666666666629659);
+    EXPECT_EQ(v.a, 3);
+    EXPECT_EQ(v.b, 1);
+    EXPECT_EQ(v.c, 2);
 }
 
 TEST_F(SolverState, NegativeDiscriminantOnIntegerPathIsExact)
 {
-    EXPECT_FALSE(solve(1, 1, 1));
-    EXPECT_PRED_FORMAT2(SameBits, solver::disc, -0.75);
+    const solver::Solution solution = solve(1, 1, 1);
+    EXPECT_FALSE(solution.nonNegative);
+    EXPECT_PRED_FORMAT2(SameBits, solution.variables.disc, -0.75);
 }
 
 TEST_F(SolverState, ZeroOfEitherSignCountsAsNonNegative)
 {
     for (const double zero : {0.0, -0.0}) {
-        solver::disc = zero;
-        EXPECT_TRUE(solver::DiscriminantNonNegative()) << zero;
+        v.disc = zero;
+        EXPECT_TRUE(solver::DiscriminantNonNegative(v)) << zero;
     }
-    solver::disc = -std::numeric_limits<double>::denorm_min();
-    EXPECT_FALSE(solver::DiscriminantNonNegative());
+    v.disc = -std::numeric_limits<double>::denorm_min();
+    EXPECT_FALSE(solver::DiscriminantNonNegative(v));
 }
 
 // 9x^2 + 6x + 1 has the double root -1/3, but p and q are stored rounded:
 // the extended sequence on its own leaves (p/2)^2 - q a hair below zero.
 TEST_F(SolverState, RoundingSequenceAloneMissesTheDoubleRootOfNineSixOne)
 {
-    solver::a = 9;
-    solver::b = 6;
-    solver::c = 1;
-    solver::Normalize();
-    const double rounded = solver::RoundedDiscriminant(solver::p, solver::q);
+    v.a = 9;
+    v.b = 6;
+    v.c = 1;
+    solver::Normalize(v);
+    const double rounded = solver::RoundedDiscriminant(v.p, v.q);
     EXPECT_LT(rounded, -6.0e-18);
     EXPECT_GT(rounded, -6.4e-18);
 
-    solver::DiscriminantPQ();
-    EXPECT_PRED_FORMAT2(SameBits, solver::disc, 0.0);
+    solver::DiscriminantPQ(v);
+    EXPECT_PRED_FORMAT2(SameBits, v.disc, 0.0);
 }
 
 struct DoubleRootRow

@@ -14,11 +14,14 @@ namespace {
 
 using Triple = std::tuple<int, int, int>;
 
-void setCoefficients(int a, int b, int c)
+// A set of the solver's variables with the coefficients in place.
+solver::Variables withCoefficients(int a, int b, int c)
 {
-    solver::a = a;
-    solver::b = b;
-    solver::c = c;
+    solver::Variables v;
+    v.a = a;
+    v.b = b;
+    v.c = c;
+    return v;
 }
 
 // The split of the double-root triples under the extended rounding sequence
@@ -34,9 +37,9 @@ TEST(DoubleRootCensus, RoundingSequenceAloneSplitsTheDoubleRootTriples)
             for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
-                setCoefficients(a, b, c);
-                solver::Normalize();
-                const double rounded = solver::RoundedDiscriminant(solver::p, solver::q);
+                solver::Variables v = withCoefficients(a, b, c);
+                solver::Normalize(v);
+                const double rounded = solver::RoundedDiscriminant(v.p, v.q);
                 if (rounded == 0.0)
                     ++exactZero;
                 else if (rounded > 0.0)
@@ -69,30 +72,31 @@ TEST(DoubleRootCensus, SolveDecidesEveryTripleBySignOfBSquaredMinusFourAC)
         for (int b = coefficients::MinBC; b <= coefficients::MaxBC; ++b)
             for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 double unchanged;
+                solver::Variables v;
                 if (a == 1) {
-                    solver::pInt = b;
-                    solver::qInt = c;
-                    solver::DiscriminantInt();
+                    v.pInt = b;
+                    v.qInt = c;
+                    solver::DiscriminantInt(v);
                     unchanged = double(b) * b / 4.0 - c;
                 } else {
-                    setCoefficients(a, b, c);
-                    solver::Normalize();
-                    solver::DiscriminantPQ();
-                    unchanged = solver::RoundedDiscriminant(solver::p, solver::q);
+                    v = withCoefficients(a, b, c);
+                    solver::Normalize(v);
+                    solver::DiscriminantPQ(v);
+                    unchanged = solver::RoundedDiscriminant(v.p, v.q);
                 }
                 const long long exact = (long long)b * b - 4LL * a * c;
                 if (exact == 0) {
                     ++doubleRoots;
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(solver::disc), 0u)
-                        << a << ", " << b << ", " << c << ": " << solver::disc;
-                    EXPECT_TRUE(solver::DiscriminantNonNegative());
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(v.disc), 0u)
+                        << a << ", " << b << ", " << c << ": " << v.disc;
+                    EXPECT_TRUE(solver::DiscriminantNonNegative(v));
                     continue;
                 }
-                if (solver::DiscriminantNonNegative() != (exact > 0) && ++wrongSigns <= 10)
-                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << solver::disc;
-                if (std::bit_cast<std::uint64_t>(solver::disc) != std::bit_cast<std::uint64_t>(unchanged)
+                if (solver::DiscriminantNonNegative(v) != (exact > 0) && ++wrongSigns <= 10)
+                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << v.disc;
+                if (std::bit_cast<std::uint64_t>(v.disc) != std::bit_cast<std::uint64_t>(unchanged)
                     && ++changedValues <= 10)
-                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << solver::disc
+                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << v.disc
                                   << " instead of " << unchanged;
             }
     EXPECT_EQ(doubleRoots, 326);
@@ -109,19 +113,19 @@ TEST(DoubleRootCensus, DoubleRootsHaveZeroRootAndEqualRoots)
             for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
-                setCoefficients(a, b, c);
-                solver::Normalize();
-                solver::DiscriminantPQ();
-                solver::RootsPQ();
-                const double expected = -(solver::p / 2);
+                solver::Variables v = withCoefficients(a, b, c);
+                solver::Normalize(v);
+                solver::DiscriminantPQ(v);
+                solver::RootsPQ(v);
+                const double expected = -(v.p / 2);
                 SCOPED_TRACE(::testing::Message() << a << ", " << b << ", " << c);
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(solver::root), 0u);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v.root), 0u);
                 if (b == 0) {
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(solver::x1), std::bit_cast<std::uint64_t>(0.0));
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(solver::x2), std::bit_cast<std::uint64_t>(-0.0));
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(v.x1), std::bit_cast<std::uint64_t>(0.0));
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(v.x2), std::bit_cast<std::uint64_t>(-0.0));
                 } else {
-                    EXPECT_EQ(solver::x1, expected);
-                    EXPECT_EQ(solver::x2, expected);
+                    EXPECT_EQ(v.x1, expected);
+                    EXPECT_EQ(v.x2, expected);
                 }
             }
 }

@@ -50,13 +50,13 @@ std::vector<double> sampleValues()
 class FormatFixedAgainstReference : public ::testing::Test
 {
 protected:
-    void TearDown() override { solver::DecimalMark = '.'; }
+    void TearDown() override { solver::SetDecimalMark('.'); }
 
     // Runs every precision (including values that clamp) and every digits
     // setting for each sample and reports the first mismatches only.
     static void compareAll(char mark)
     {
-        solver::DecimalMark = mark;
+        solver::SetDecimalMark(mark);
         int failures = 0;
         for (const double value : sampleValues()) {
             const reference::ExactDecimal eighteen = value == 0
@@ -100,7 +100,7 @@ TEST(ExactDigits, MatchTheExpansionForEverySample)
         const reference::ExactDecimal eighteen = reference::RoundToEighteen(reference::Expand(std::fabs(value)));
         if (eighteen.pointPosition <= 0)
             continue;
-        solver::DecimalMark = '.';
+        solver::SetDecimalMark('.');
         std::string shown = solver::FormatFixed(std::fabs(value), 18, 18);
         shown.erase(std::min(shown.find('E'), shown.size()));
         std::erase(shown, '.');

@@ -17,10 +17,10 @@ class DecimalMarkPinned : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = solver::DecimalMark;
-        solver::DecimalMark = ',';
+        saved = solver::DecimalMark();
+        solver::SetDecimalMark(',');
     }
-    void TearDown() override { solver::DecimalMark = saved; }
+    void TearDown() override { solver::SetDecimalMark(saved); }
 
 private:
     char saved = '.';
@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DecimalMarkPinned, SeparatorIsTheCurrentDecimalMark)
 {
-    solver::DecimalMark = '.';
+    solver::SetDecimalMark('.');
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "2.50");
     EXPECT_EQ(solver::FormatFixed(123.0L, 2, 4), "1.2E2");
-    solver::DecimalMark = '\0';
+    solver::SetDecimalMark('\0');
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "250");
     EXPECT_EQ(solver::FormatFixed(123.0L, 2, 4), "12E2");
-    solver::DecimalMark = ',';
+    solver::SetDecimalMark(',');
     EXPECT_EQ(solver::FormatFixed(2.5, solver::FixedP4D2), "2,50");
 }
 

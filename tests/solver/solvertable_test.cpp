@@ -14,8 +14,8 @@ namespace {
 class TableLines : public ::testing::Test
 {
 protected:
-    void SetUp() override { solver::DecimalMark = ','; }
-    void TearDown() override { solver::DecimalMark = '.'; }
+    void SetUp() override { solver::SetDecimalMark(','); }
+    void TearDown() override { solver::SetDecimalMark('.'); }
 
     static std::string line(int a, int b, int c)
     {

@@ -94,8 +94,8 @@ TEST_F(FloatingPointSetUp, ExtendedArithmeticBehavesAsTheSolverExpects)
 class MarkKept : public ::testing::Test
 {
 protected:
-    void SetUp() override { savedMark = solver::DecimalMark; }
-    void TearDown() override { solver::DecimalMark = savedMark; }
+    void SetUp() override { savedMark = solver::DecimalMark(); }
+    void TearDown() override { solver::SetDecimalMark(savedMark); }
 
 private:
     char savedMark = '.';

@@ -2,9 +2,10 @@
 // Drives the web edition in Debian's headless Chromium, as a person would:
 // real key presses, mouse clicks and touch taps at the controls' places,
 // nothing called inside the page. The site is served over http from
-// 127.0.0.1; the expected texts are the native solver-table's lines.
+// 127.0.0.1; the expected texts are the native solver-table's lines, and
+// what the native form core (form-events) shows after the same events.
 //
-//   node check-web.js SITE_DIR NATIVE_SOLVER_TABLE FORM_UI COMMANDS_CPP [SCREENSHOT_DIR]
+//   node check-web.js SITE_DIR NATIVE_SOLVER_TABLE FORM_UI NATIVE_FORM_EVENTS [SCREENSHOT_DIR]
 //
 // Ends with "N passed, N failed" and exits non-zero on any failure.
 'use strict';
@@ -16,7 +17,7 @@ const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const axe = require('axe-core');
 
-const [siteDir, nativeTable, formUi, commandsCpp, screenshotDir] = process.argv.slice(2);
+const [siteDir, nativeTable, formUi, nativeForm, screenshotDir] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 let passed = 0;
@@ -47,6 +48,50 @@ const golden = (a, b, c) => {
     const [, , , sign, root, x1, x2, p, q] = goldenLines.get(`${a},${b},${c}`);
     return { sign, root, x1, x2, p, q };
 };
+
+// ---- the native form core ----------------------------------------------
+// Its view after a sequence of events, and its constants, by key.
+const entries = (args) => new Map(execFileSync(nativeForm, args).toString().split('\n').filter((line) => line)
+    .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
+const coreConstants = entries(['--constants']);
+// After the events before, b, c and a stepped in that order, each once to
+// its value, then the commands: what the page must show after the same
+// steps, whichever way (keys, clicks, taps) they were made.
+const coreView = (before, a, b, c, ...commands) => entries([...before, `b=${b}`, `c=${c}`, `a=${a}`, ...commands]);
+// A page that has started over once: the status panels of x1 and x2 show
+// "?" there, where the start shows nothing.
+const afterARepeat = ['solve', 'repeat'];
+
+// The page's element of each field of the core's view, and what the page
+// shows there.
+const fieldElements = {
+    a: '#stepper-a .field', b: '#stepper-b .field', c: '#stepper-c .field',
+    aLine: '#label7', bLine: '#label8', cLine: '#label9', p: '#label10', q: '#label11', sign: '#label12',
+    x1: '#label13', x2: '#label14', fractionB: '#label15', fractionC: '#label16',
+    statusA: '#panel1', statusB: '#panel3', statusC: '#panel5', statusRoot: '#panel7',
+    statusX1: '#panel9', statusX2: '#panel11', statusSign: '#panel13',
+};
+async function pageView(page) {
+    const view = {};
+    for (const [key, selector] of Object.entries(fieldElements))
+        view[key] = await page.$eval(selector, (element) => element.textContent);
+    Object.assign(view, await page.evaluate(() => ({
+        fractionBox: document.getElementById('multiplier').hidden ? '0' : '1',
+        solveEnabled: document.getElementById('solve').disabled ? '0' : '1',
+        repeatEnabled: document.getElementById('repeat').disabled ? '0' : '1',
+        stepperA: document.querySelector('#stepper-a .field').getAttribute('aria-valuenow'),
+        stepperB: document.querySelector('#stepper-b .field').getAttribute('aria-valuenow'),
+        stepperC: document.querySelector('#stepper-c .field').getAttribute('aria-valuenow'),
+    })));
+    return view;
+}
+async function expectCoreView(page, name, view) {
+    const shownView = await pageView(page);
+    const expected = {};
+    for (const key of Object.keys(shownView))
+        expected[key] = view.get(key);
+    same(`${name}: the page shows the form core's view`, shownView, expected);
+}
 
 // ---- the http server ---------------------------------------------------
 // The site, and beside it a plain page with the same pictures for the
@@ -140,8 +185,10 @@ async function clickAt(page, selector, tap) {
     await (tap ? element.tap() : element.click());
 }
 
-async function expectSolved(page, name, a, b, c) {
+async function expectSolved(page, name, a, b, c, before = []) {
     const g = golden(a, b, c);
+    const view = coreView(before, a, b, c, 'solve');
+    await expectCoreView(page, `${name}: ${a}, ${b}, ${c}`, view);
     const texts = await shown(page);
     const negative = g.sign === 'negativ';
     same(`${name}: ${a}, ${b}, ${c} shows the native table's texts`, texts, {
@@ -162,7 +209,7 @@ async function expectSolved(page, name, a, b, c) {
              [await page.$eval('#message', (d) => d.hidden), await focused(page)], [true, 'repeat']);
     } else {
         same(`${name}: ${a}, ${b}, ${c} is spoken by the live region`, await textOf(page, 'announcer'),
-             `${g.sign}, Wurzelausdruck ${g.root}, x1 = ${g.x1}, x2 = ${g.x2}`);
+             view.get('announcement'));
     }
 }
 
@@ -207,8 +254,7 @@ async function main() {
             const ui = fs.readFileSync(formUi, 'utf8');
             const texts = [...ui.matchAll(/<string>([^<]+)<\/string>/g)].map((m) => m[1]
                 .replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>'));
-            const boxCall = /showMessageBox\(([^;]*)\);/.exec(fs.readFileSync(commandsCpp, 'utf8'))[1];
-            const box = [...boxCall.matchAll(/QStringLiteral\("([^"]+)"\)/g)].map((m) => m[1]);
+            const box = [coreConstants.get('messageTitle'), coreConstants.get('messageText')];
             const pageText = await page.evaluate(() => document.title + '\n' + document.body.textContent);
             const missing = [...texts, ...box, 'Lösen', 'Wiederholen'].filter((t) => !pageText.includes(t));
             same('every text of the desktop window is on the page', missing, []);
@@ -245,6 +291,7 @@ async function main() {
                 await page.$eval('#stepper-c .field', (e) => e.textContent), await focused(page)],
                 [{ label10: '1', label11: '1', label12: '?', label13: '?', label14: '?', panel7: '?', panel13: 'unbekannt' },
                  'unbekannt', '1', 'solve']);
+            await expectCoreView(page, 'Wiederholen', coreView([], 1, 2, 5, 'solve', 'repeat'));
             await context.close();
         }
 
@@ -259,6 +306,7 @@ async function main() {
         }
         {
             const { page, context } = await openPage(browser, origin, desktop);
+            let before = [];
             for (const [a, b, c] of triples) {
                 await keyTo(page, 'b', b);
                 await keyTo(page, 'c', c);
@@ -268,10 +316,12 @@ async function main() {
                     same(`${a}, ${b}, ${c}: the preview of p and q while a >= 2`,
                          [await page.$eval('#multiplier', (m) => m.hidden), await textOf(page, 'label10'),
                           await textOf(page, 'label11')], [false, g.p, g.q]);
+                    await expectCoreView(page, `${a}, ${b}, ${c}: the preview`, coreView(before, a, b, c));
                 }
                 await clickAt(page, '#solve');
-                await expectSolved(page, 'keys', a, b, c);
+                await expectSolved(page, 'keys', a, b, c, before);
                 await clickAt(page, '#repeat');
+                before = afterARepeat;
             }
             await context.close();
         }
@@ -300,7 +350,7 @@ async function main() {
             await clickAt(page, '#repeat', true);
             await clickTo(page, 'c', 3, true);
             await clickAt(page, '#solve', true);
-            await expectSolved(page, 'touch', 1, 1, 3);
+            await expectSolved(page, 'touch', 1, 1, 3, afterARepeat);
             await context.close();
         }
         {

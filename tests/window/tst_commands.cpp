@@ -2,13 +2,17 @@
 // The steppers, the solve and the repeat command, driven with mouse clicks
 // and keys on the real window; the steppers with the keyboard alone (F6
 // between the buttons and the steppers, Up and Down to step, Left and Right
-// between them, Tab, Shift+Tab and Esc back to the buttons).
+// between them, Tab, Shift+Tab and Esc back to the buttons); and that the
+// window shows the form core's view for the events its controls send.
 
 #include "formdriver.h"
+#include "form/form.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/controls/updown.h"
 #include "solver/environment.h"
 #include "solver/solve.h"
 
+#include <QAbstractButton>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -42,6 +46,18 @@ const char *const startTexts =
     "Edit1=1; Edit2=1; Edit3=1; Label7=1; Label8=1; Label9=1; Label10=1; Label11=1; "
     "Label12=?; Label13=?; Label14=?; Label15=?; Label16=?; "
     "P1=1; P3=1; P5=1; P7=?; P13=unbekannt";
+
+// The control of the form description that shows each field of the core's
+// view ("P<i>" for a status panel).
+const std::pair<form::Field, const char *> FieldControls[] = {
+    {form::Field::A, "Edit1"},          {form::Field::B, "Edit2"},          {form::Field::C, "Edit3"},
+    {form::Field::ALine, "Label7"},     {form::Field::BLine, "Label8"},     {form::Field::CLine, "Label9"},
+    {form::Field::P, "Label10"},        {form::Field::Q, "Label11"},        {form::Field::Sign, "Label12"},
+    {form::Field::X1, "Label13"},       {form::Field::X2, "Label14"},       {form::Field::FractionB, "Label15"},
+    {form::Field::FractionC, "Label16"}, {form::Field::StatusA, "P1"},      {form::Field::StatusB, "P3"},
+    {form::Field::StatusC, "P5"},       {form::Field::StatusRoot, "P7"},    {form::Field::StatusX1, "P9"},
+    {form::Field::StatusX2, "P11"},     {form::Field::StatusSign, "P13"},
+};
 
 // Counts the events of one type that reach the objects it filters.
 class EventCounter : public QObject
@@ -89,6 +105,8 @@ private slots:
     void stepperKeys_data();
     void stepperKeys();
     void keysStepOnceAsAClickDoes();
+    void showsTheCoresView_data();
+    void showsTheCoresView();
 
 private:
     // Presses keys named as in NamedKeys, separated by blanks.
@@ -440,6 +458,67 @@ void CommandsTest::keysStepOnceAsAClickDoes()
     QCOMPARE(clicked.at(0).at(0).value<UpDown::Button>(), UpDown::Button::Down);
     QCOMPARE(clicked.at(1).at(0).value<UpDown::Button>(), UpDown::Button::Up);
     QCOMPARE(m_driver->shown(QStringLiteral("Edit2")), QStringLiteral("1"));
+}
+
+void CommandsTest::showsTheCoresView_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::newRow("start") << "";
+    QTest::newRow("steps, a to 2 and back, the integer path") << "b+*4 c+ a+ a- solve";
+    QTest::newRow("the double path, then Wiederholen") << "b+*6 c+*2 a+*2 b- solve repeat";
+    QTest::newRow("a negative discriminant at start") << "solve";
+    QTest::newRow("the steppers at their ends") << "a- b-*2 c+*100 a+*100 b+ solve";
+    QTest::newRow("Enter solves, Alt+W starts over, Enter again") << "b+ enter alt+w enter";
+}
+
+void CommandsTest::showsTheCoresView()
+{
+    QFETCH(QString, actions);
+    // A core of the test's own gets the events the window's controls send,
+    // after the window has taken each.
+    form::Form core;
+    int boxes = 0;
+    QStringList sentences;
+    auto take = [&](const form::View &view) {
+        boxes += view.messageBox ? 1 : 0;
+        if (!view.announcement.empty())
+            sentences.append(QString::fromStdString(view.announcement));
+    };
+    const std::pair<const char *, form::Coefficient> steppers[] = {
+        {"UpDown1", form::Coefficient::A}, {"UpDown2", form::Coefficient::B}, {"UpDown3", form::Coefficient::C}};
+    for (const auto &[name, coefficient] : steppers) {
+        auto *stepper = m_driver->find<UpDown>(QLatin1String(name));
+        connect(stepper, &UpDown::clicked, this,
+                [&, stepper, coefficient = coefficient] { take(core.Step(coefficient, stepper->position())); });
+    }
+    connect(m_driver->find<QAbstractButton>(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this,
+            [&] { take(core.Solve()); });
+    connect(m_driver->find<QAbstractButton>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
+            [&] { take(core.Repeat()); });
+    auto *announcer = m_form->findChild<Announcer *>();
+    QVERIFY(announcer);
+    int announced = 0;
+    EventCounter shows(QEvent::Show, &announced);
+    announcer->installEventFilter(&shows);
+
+    m_driver->run(actions);
+
+    const form::View &view = core.view();
+    for (const auto &[field, control] : FieldControls)
+        QCOMPARE(m_driver->shown(QLatin1String(control)), QString::fromStdString(view[field]));
+    QCOMPARE(std::size(FieldControls), std::size_t(form::FieldCount));
+    QCOMPARE(m_driver->boxVisible(), view.fractionBoxShown);
+    QCOMPARE(m_driver->find(QStringLiteral("BitBtn1"))->isEnabled(), view.solveEnabled);
+    QCOMPARE(m_driver->find(QStringLiteral("BitBtn2"))->isEnabled(), view.repeatEnabled);
+    for (const auto &[name, coefficient] : steppers) {
+        QCOMPARE(m_driver->find(QLatin1String(name))->isEnabled(), view.steppersEnabled);
+        QCOMPARE(m_driver->position(name), view[coefficient]);
+    }
+    QCOMPARE(m_driver->boxes.size(), boxes);
+    // Each sentence is read out once, the moment it comes.
+    QCOMPARE(announced, int(sentences.size()));
+    if (!sentences.isEmpty())
+        QCOMPARE(announcer->accessibleName(), sentences.last());
 }
 
 QTEST_MAIN(CommandsTest)

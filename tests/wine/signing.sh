@@ -2,34 +2,38 @@
 # SPDX-License-Identifier: MIT
 # The build's Authenticode signatures, end to end. A throwaway certificate
 # authority and a code-signing certificate issued by it (made here with
-# openssl, in a PKCS#12 file with a password file) are handed to a build of
-# this source of its own, as someone who distributes the program would
-# hand theirs. Then, checked with `osslsigncode verify -CAfile` against that
-# authority:
-#   - every file the build signs carries a valid signature: quadratik.exe,
-#     the program inside the zip, the setup, every MSI, and, installed
-#     silently under Wine from that setup, the program and the uninstaller;
+# openssl, in a PKCS#12 file with a password file) are handed to the
+# build's own signing and packaging rules, as someone who distributes the
+# program would hand theirs: the build's target SIGNED_TARGET signs a copy
+# of its quadratik.exe and packs that copy into a setup, an MSI and a zip
+# in SIGNED_DIR (tests/wine/CMakeLists.txt). Then, checked with
+# `osslsigncode verify -CAfile` against that authority:
+#   - every file signed carries a valid signature: the program, the
+#     program inside the zip, the setup, the MSI, and, installed silently
+#     under Wine from that setup, the program and the uninstaller;
 #   - each of those files, changed by one byte after signing, is rejected;
+#   - the signed program without its signature is the build's program,
+#     byte for byte;
 #   - the program and the setup of the ordinary build (no certificate)
 #     carry no signature at all.
-#   signing.sh SOURCE_DIR WORK_DIR UNSIGNED_BUILD_DIR -- CMAKE_OPTION...
-# UNSIGNED_BUILD_DIR is "-" when that build has a certificate of its own.
-# CMAKE_OPTION are the options the Windows build was configured with
-# (toolchain, Qt for Windows); WINEPREFIX names the prepared Wine prefix.
+#   signing.sh BUILD_DIR CA_DIR SIGNED_TARGET SIGNED_DIR BUILD_EXE UNSIGNED_BUILD_DIR
+# UNSIGNED_BUILD_DIR is "-" when the build has a certificate of its own.
+# WINEPREFIX names the prepared Wine prefix.
 set -euo pipefail
 
-source_dir=$(realpath "$1")
-work=$(realpath -m "$2")
-unsigned_build=$3
-shift 3
-[ "${1:-}" = -- ] && shift
+build=$1
+ca=$2
+signed_target=$3
+signed_dir=$4
+build_exe=$5
+unsigned_build=$6
 here=$(cd "$(dirname "$0")" && pwd)
+work=$(dirname "$signed_dir")/work
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$work"
-mkdir -p "$work/ca"
-ca=$work/ca
+rm -rf "$ca" "$signed_dir" "$work"
+mkdir -p "$ca" "$work"
 
 # The authority (self-signed, allowed to issue certificates) and the
 # signer's certificate: for code signing only, valid for two days.
@@ -47,27 +51,19 @@ echo "Ein Kennwort mit Leerzeichen" > "$ca/password"
 openssl pkcs12 -export -inkey "$ca/signer.key" -in "$ca/signer.crt" -certfile "$ca/ca.crt" \
     -passout file:"$ca/password" -out "$ca/signer.p12"
 
-echo "== A signed build"
-start=$SECONDS
-cmake -S "$source_dir" -B "$work/build" -G Ninja "$@" -DBUILD_TESTING=OFF \
-    -DQUADRATIK_SIGN_PKCS12="$ca/signer.p12" -DQUADRATIK_SIGN_PASSWORD_FILE="$ca/password" \
-    > "$work/configure.log" || { cat "$work/configure.log"; fail "the signed build did not configure"; }
-cmake --build "$work/build" -j2 > "$work/build.log" || { cat "$work/build.log"; fail "the signed build failed"; }
-echo "   built in $((SECONDS - start)) s"
+echo "== The build's program, signed and packed by the build's rules"
+cmake --build "$build" --target "$signed_target" > "$work/build.log" ||
+    { cat "$work/build.log"; fail "the signed copies were not made"; }
 
 # What a school downloads, and what lands on its computers.
-signed=("$work/build/bin/quadratik.exe")
-for file in "$work/build"/quadratik-*.exe "$work/build"/quadratik-*.msi; do
-    if [ -e "$file" ]; then signed+=("$file"); fi
-done
+signed=("$signed_dir/quadratik.exe" "$signed_dir"/quadratik-*-setup.exe "$signed_dir"/quadratik-*.msi)
 mkdir -p "$work/from-zip"
-unzip -q -d "$work/from-zip" "$work/build"/quadratik-*-portable.zip
+unzip -q -d "$work/from-zip" "$signed_dir"/quadratik-*-portable.zip
 signed+=("$work/from-zip/Quadratik/quadratik.exe")
 
 . "$here/../lib/wine-private-prefix.sh"
 trap stop_private_prefix EXIT
-setup=$(ls "$work/build"/quadratik-*-setup.exe)
-wine "$setup" /S '/D=C:\Signiert'
+wine "$signed_dir"/quadratik-*-setup.exe /S '/D=C:\Signiert'
 wineserver -w
 installed=$WINEPREFIX/drive_c/Signiert
 [ -f "$installed/uninstall.exe" ] || fail "the setup installed no uninstaller"
@@ -78,7 +74,7 @@ signed+=("$work/installed/quadratik.exe" "$work/installed/uninstall.exe")
 verify() { osslsigncode verify -CAfile "$ca/ca.crt" -in "$1" 2>&1; }
 
 for file in "${signed[@]}"; do
-    name=${file#"$work"/}
+    name=${file#"$(dirname "$signed_dir")"/}
     echo "== osslsigncode verify -CAfile ca.crt $name"
     output=$(verify "$file") || { echo "$output"; fail "$name: the signature is not accepted"; }
     grep -E 'Subject: /CN=Quadratik Test Signer|Signing time|Message digest algorithm|Signature verification|Number of verified|^Succeeded' <<<"$output" \
@@ -100,6 +96,15 @@ for file in "${signed[@]}"; do
     echo "   changed at byte $offset: $(grep -m1 'MISMATCH' <<<"$output" | tr -s ' \t' ' ')"
     echo "   $(grep -m1 'Signature verification' <<<"$output")"
 done
+
+echo "== The signed program without its signature is the build's program"
+osslsigncode remove-signature -in "$signed_dir/quadratik.exe" -out "$work/unsigned.exe" > /dev/null
+if [ "$unsigned_build" = - ]; then
+    osslsigncode remove-signature -in "$build_exe" -out "$work/build-unsigned.exe" > /dev/null
+    build_exe=$work/build-unsigned.exe
+fi
+cmp "$work/unsigned.exe" "$build_exe" || fail "the signed program differs from the build's beyond its signature"
+echo "   $(sha256sum < "$work/unsigned.exe" | cut -d' ' -f1) both"
 
 [ "$unsigned_build" != - ] || { echo "== Every signed file passed"; exit 0; }
 echo "== Without a certificate nothing is signed"

@@ -81,7 +81,7 @@ void RegionalSettingsTest::decimalSymbolFollowsTheSettings()
     QFETCH(char, mark);
     setDecimalSymbol(reinterpret_cast<const wchar_t *>(symbol.utf16()));
     announceSettingChange(L"intl");
-    QTRY_COMPARE(solver::DecimalMark, mark);
+    QTRY_COMPARE(solver::DecimalMark(), mark);
 }
 
 void RegionalSettingsTest::otherSettingsAreNoLocaleChange()

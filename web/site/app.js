@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The page's behaviour: the same handlers as the desktop window's (steppers,
-// Lösen, Wiederholen, the message box), with the solver compiled to
-// WebAssembly (solver.js, solver.wasm) computing every number text.
+// The page's behaviour: the browser's side of the desktop window (its
+// steppers, buttons and message box, the layout and the focus). What each
+// element shows, the steppers' ranges and which controls take input come
+// from the form core, compiled to WebAssembly with the solver (solver.js,
+// solver.wasm): the page hands it each event and writes the view it returns.
 'use strict';
 
 (function () {
@@ -10,18 +12,39 @@
     // ',' for a German browser, '.' for any other language.
     const decimalMark = /^de\b/i.test(navigator.language || '') ? ',' : '.';
 
+    // The element that shows each field of the core's view, by the field's
+    // key; the steppers show the fields a, b and c.
+    const places = {
+        aLine: 'label7', bLine: 'label8', cLine: 'label9', p: 'label10', q: 'label11', sign: 'label12',
+        x1: 'label13', x2: 'label14', fractionB: 'label15', fractionC: 'label16',
+        statusA: 'panel1', statusB: 'panel3', statusC: 'panel5', statusRoot: 'panel7',
+        statusX1: 'panel9', statusX2: 'panel11', statusSign: 'panel13',
+    };
+    const letters = ['a', 'b', 'c'];
+    const capital = (letter) => letter.toUpperCase();
+
+    // Only a text that changes is written, so that nothing is announced
+    // that did not change.
+    function write(element, text) {
+        if (element.textContent !== text)
+            element.textContent = text;
+    }
+
     // A stepper: an ARIA spin button with its two arrow buttons. Up and Down
     // step by one, Page Up and Page Down by ten, Home and End jump to the
-    // ends; each change runs the window's handler for that coefficient.
+    // ends; each step is handed on, and what the stepper shows comes back
+    // through show().
     class Stepper {
-        constructor(root, onChange) {
+        constructor(root, range, onStep) {
             this.root = root;
             this.field = root.querySelector('[role="spinbutton"]');
-            this.min = Number(this.field.getAttribute('aria-valuemin'));
-            this.max = Number(this.field.getAttribute('aria-valuemax'));
-            this.value = 1;
+            this.min = range.min;
+            this.max = range.max;
+            this.field.setAttribute('aria-valuemin', String(this.min));
+            this.field.setAttribute('aria-valuemax', String(this.max));
+            this.value = null; // until the core's view shows it
             this.enabled = true;
-            this.onChange = onChange;
+            this.onStep = onStep;
             this.repeatButtons(root.querySelector('.up'), 1);
             this.repeatButtons(root.querySelector('.down'), -1);
             this.field.addEventListener('keydown', (event) => this.key(event));
@@ -65,19 +88,21 @@
         }
 
         set(value) {
-            if (value === this.value)
-                return;
-            this.value = value;
-            this.show();
-            this.onChange(value);
+            if (value !== this.value)
+                this.onStep(value);
         }
 
-        show() {
-            this.field.textContent = String(this.value);
-            this.field.setAttribute('aria-valuenow', String(this.value));
+        // The position and its text, as the core's view gives them.
+        show(value, text) {
+            this.value = value;
+            write(this.field, text);
+            if (this.field.getAttribute('aria-valuenow') !== String(value))
+                this.field.setAttribute('aria-valuenow', String(value));
         }
 
         setEnabled(enabled) {
+            if (enabled === this.enabled)
+                return;
             this.enabled = enabled;
             this.root.classList.toggle('disabled', !enabled);
             this.field.setAttribute('aria-disabled', String(!enabled));
@@ -86,101 +111,50 @@
         }
     }
 
-    function startPage(solver) {
-        solver._quadratik_set_decimal_mark(decimalMark.charCodeAt(0));
-        const call = (name, a, b, c) => solver.UTF8ToString(solver['_quadratik_' + name](a, b, c)).split('\t');
-
-        const text = (id, value) => { $(id).textContent = value; };
-        const panel = (index, value) => text('panel' + index, value);
-
-        const steppers = {};
-        const coefficients = () => [steppers.a.value, steppers.b.value, steppers.c.value];
-
-        // p and q with two digits and four places on the "p =" and "q ="
-        // lines; in the box of b/a and c/a with four digits and two places.
-        function previewPQ() {
-            const [p, q, p4d2, q4d2] = call('preview', ...coefficients());
-            text('label10', p);
-            text('label11', q);
-            text('label15', p4d2);
-            text('label16', q4d2);
-        }
-
-        steppers.a = new Stepper($('stepper-a'), (a) => {
-            text('label7', String(a));
-            panel(1, String(a));
-            const multiplier = a > 1;
-            $('multiplier').hidden = !multiplier;
-            if (multiplier)
-                previewPQ();
-        });
-        steppers.b = new Stepper($('stepper-b'), (b) => {
-            text('label8', String(b));
-            text('label10', String(b));
-            panel(3, String(b));
-        });
-        steppers.c = new Stepper($('stepper-c'), (c) => {
-            text('label9', String(c));
-            text('label11', String(c));
-            panel(5, String(c));
-        });
+    function startPage(core) {
+        core._quadratik_set_decimal_mark(decimalMark.charCodeAt(0));
+        // The core answers in lines of a key, a tab and a value.
+        const entries = (pointer) => new Map(core.UTF8ToString(pointer).split('\n').filter((line) => line)
+            .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
+        const constants = entries(core._quadratik_constants());
+        write($('message-title'), constants.get('messageTitle'));
+        write($('message-text'), constants.get('messageText'));
 
         const solveButton = $('solve');
         const repeatButton = $('repeat');
-        const announcer = $('announcer');
+        const steppers = {};
 
-        function setInputEnabled(enabled) {
-            solveButton.disabled = !enabled;
-            repeatButton.disabled = enabled;
-            for (const stepper of Object.values(steppers))
-                stepper.setEnabled(enabled);
-        }
-
-        function solve() {
-            setInputEnabled(false);
-            // The focus goes on to the next button, as on the desktop.
-            repeatButton.focus();
-            const [integerPath, p, q, sign, nonNegative, root, x1, x2] = call('solve', ...coefficients());
-            if (integerPath === '0') {
-                text('label10', p);
-                text('label11', q);
-                text('label15', p);
-                text('label16', q);
+        // The view of one event: its texts and state, then the focus where
+        // the event leaves it, then what the event brings once, the
+        // sentence for the live region or the message box.
+        function act(view, focus) {
+            solveButton.disabled = view.get('solveEnabled') !== '1';
+            repeatButton.disabled = view.get('repeatEnabled') !== '1';
+            for (const letter of letters) {
+                steppers[letter].setEnabled(view.get('steppersEnabled') === '1');
+                steppers[letter].show(Number(view.get('stepper' + capital(letter))), view.get(letter));
             }
-            panel(13, sign);
-            if (nonNegative !== '1') {
+            $('multiplier').hidden = view.get('fractionBox') !== '1';
+            for (const [key, id] of Object.entries(places))
+                write($(id), view.get(key));
+            if (focus)
+                focus.focus();
+            write($('announcer'), view.get('announcement'));
+            if (view.get('messageBox') === '1')
                 messageBox.open();
-                return;
-            }
-            text('label12', sign);
-            panel(7, root);
-            text('label13', x1);
-            panel(9, x1);
-            text('label14', x2);
-            panel(11, x2);
-            announcer.textContent = `${sign}, Wurzelausdruck ${root}, x1 = ${x1}, x2 = ${x2}`;
         }
 
-        function repeat() {
-            setInputEnabled(true);
-            solveButton.focus();
-            $('multiplier').hidden = true;
-            for (const stepper of Object.values(steppers)) {
-                stepper.value = 1;
-                stepper.show();
-            }
-            for (const id of ['label7', 'label8', 'label9', 'label10', 'label11'])
-                text(id, '1');
-            for (const id of ['label12', 'label13', 'label14', 'label15', 'label16'])
-                text(id, '?');
-            for (const index of [1, 3, 5])
-                panel(index, '1');
-            for (const index of [7, 9, 11])
-                panel(index, '?');
-            panel(13, 'unbekannt');
-            announcer.textContent = '';
+        for (const letter of letters) {
+            const range = { min: Number(constants.get('min' + capital(letter))),
+                            max: Number(constants.get('max' + capital(letter))) };
+            steppers[letter] = new Stepper($('stepper-' + letter), range,
+                (value) => act(entries(core._quadratik_step(letter.charCodeAt(0), value))));
         }
+        act(entries(core._quadratik_view()));
 
+        // The focus goes on to the next button, as on the desktop.
+        const solve = () => act(entries(core._quadratik_solve()), repeatButton);
+        const repeat = () => act(entries(core._quadratik_repeat()), solveButton);
         solveButton.addEventListener('click', solve);
         repeatButton.addEventListener('click', repeat);
         // Alt+W starts over, as on the desktop.
