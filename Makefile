@@ -31,8 +31,10 @@ PACKAGES := cmake ninja-build g++ make \
 run: build
 	$(PROGRAM)
 
+# The valgrind run of the program is a check of its own (check-valgrind),
+# also where it is configured in this build folder.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) -LE valgrind
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -60,10 +62,10 @@ deps:
 #   make check-asan      every test, built with AddressSanitizer and UBSan
 #   make check-fuzz      the libFuzzer targets (clang), a short bounded run
 #   make fuzz-long       the same targets for FUZZ_SECONDS each, by hand
-#   make check-valgrind  the real program under valgrind and Xvfb
+#   make check-valgrind  the real program of the everyday build under
+#                        valgrind and Xvfb
 ASAN_DIR     ?= build-asan
 FUZZ_DIR     ?= build-fuzz
-VALGRIND_DIR ?= build-valgrind
 FUZZ_SECONDS ?= 600
 
 # UB must fail the test, not just print a line; frame pointers give the
@@ -137,12 +139,13 @@ bench:
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_solver bench_bare_window
 	$(BENCH_DIR)/bench/bench_solver
 
-# Only the program itself is built here; the test needs nothing else.
-check-valgrind: deps-checks
-	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUADRATIK_VALGRIND_TESTS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF
-	cmake --build $(VALGRIND_DIR) -j$(JOBS) --target quadratik
-	ctest --test-dir $(VALGRIND_DIR) -L valgrind --output-on-failure
+# The program of the everyday build (with its debugging information), with
+# the valgrind test added to that folder's tests; only the program is
+# built, the test needs nothing else.
+check-valgrind: deps-checks $(BUILD_DIR)/CMakeCache.txt
+	cmake -S . -B $(BUILD_DIR) -DQUADRATIK_VALGRIND_TESTS=ON > /dev/null
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target quadratik
+	ctest --test-dir $(BUILD_DIR) -L valgrind --output-on-failure
 
 # The same arithmetic on other processors and systems, each cross-built in a
 # folder of its own and run under emulation. Both compare solver-table's

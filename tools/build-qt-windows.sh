@@ -37,7 +37,7 @@ unused_features=(
     textbrowser textedit syntaxhighlighter splashscreen splitter formlayout lcdnumber
     radiobutton spinbox tabbar tabwidget combobox fontcombobox toolbox
     dockwidget mdiarea statusbar contextmenu
-    progressbar slider dial scroller graphicsview graphicseffect rubberband
+    progressbar dial scroller graphicsview graphicseffect rubberband
     colordialog filedialog fontdialog progressdialog inputdialog errormessage wizard
     # Help texts the form never sets, and the menu animations behind them.
     tooltip statustip whatsthis effects

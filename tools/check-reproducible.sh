@@ -7,8 +7,8 @@
 # amd64. It prints both SHA-256 sums of each file side by side and fails
 # when any file differs, after showing where.
 #   tools/check-reproducible.sh WORK_DIR QT_WINDOWS_PREFIX
-# Both builds are release builds without tests, as the files are made for
-# handing out. The build date is the commit's (SOURCE_DATE_EPOCH), as in
+# Both builds are release builds of only what is handed out, without tests
+# and developer tools. The build date is the commit's (SOURCE_DATE_EPOCH), as in
 # every build from a git checkout. Changes not yet committed are not built.
 set -euo pipefail
 
@@ -36,14 +36,15 @@ build_once() {
     echo "check-reproducible: building in $dir"
     cmake -S "$dir/source" -B "$dir/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DQUADRATIK_BUILD_BENCHMARKS=OFF > "$dir/linux.log"
-    cmake --build "$dir/linux" -j"$jobs" >> "$dir/linux.log"
+    # Only what the packages hold is built: no developer tools.
+    cmake --build "$dir/linux" -j"$jobs" --target quadratik packaging_documents >> "$dir/linux.log"
     (cd "$dir/linux" && cpack -G DEB >> "$dir/linux.log")
     cmake -S "$dir/source" -B "$dir/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$dir/source/cmake/toolchains/x86_64-w64-mingw32.cmake" \
         -DQUADRATIK_QT_WINDOWS="$qt_windows" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_TESTING=OFF -DQUADRATIK_BUILD_BENCHMARKS=OFF > "$dir/windows.log"
-    cmake --build "$dir/windows" -j"$jobs" >> "$dir/windows.log"
+    cmake --build "$dir/windows" -j"$jobs" --target installer msi portable-zip >> "$dir/windows.log"
     local file
     for file in "$dir/windows/bin/quadratik.exe" "$dir/windows"/quadratik-*.exe \
                 "$dir/windows"/quadratik-*.msi "$dir/windows"/quadratik-*.zip \
