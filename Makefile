@@ -243,7 +243,7 @@ check-windows: qt-windows native-table
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 	  -DQUADRATIK_BUILD_BENCHMARKS=OFF -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
-	$(WINE_ENV) tests/windows/prepare-wine-prefix.sh
+	$(WINE_ENV) tests/lib/prepare-wine-prefix.sh
 	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
 	$(call same-table,$(WINE_ENV) wine $(WINDOWS_DIR)/bin/solver-table.exe)
 	$(WINE_ENV) wineserver --kill

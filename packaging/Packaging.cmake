@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Everything that makes the program install like a desktop program: the menu
 # entry, the AppStream metainfo, the manual page, the Debian documentation and
-# the CPack set-up for the .deb. Included from the top-level CMakeLists.txt,
-# which sets QUADRATIK_APP_ID.
+# the CPack set-up for the .deb. Included by cmake/platform/Linux.cmake; the
+# top-level CMakeLists.txt sets QUADRATIK_APP_ID and QUADRATIK_PUBLISHER.
 
 set(packaging_source ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_binary ${CMAKE_BINARY_DIR}/packaging)
@@ -12,16 +12,20 @@ install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.desktop
 install(FILES ${packaging_source}/${QUADRATIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page names the project's version.
+configure_file(${packaging_source}/quadratik.1.in ${packaging_binary}/pages/quadratik.1 @ONLY)
+
 # Debian wants the manual page and the changelog compressed at the highest
 # level and without the gzip timestamp, so that rebuilding the package gives
 # the same bytes.
 set(compressed_files)
-foreach(name quadratik.1 changelog)
+foreach(source ${packaging_binary}/pages/quadratik.1 ${packaging_source}/changelog)
+    get_filename_component(name ${source} NAME)
     set(output ${packaging_binary}/${name}.gz)
     add_custom_command(OUTPUT ${output}
-        COMMAND ${CMAKE_COMMAND} -E copy ${packaging_source}/${name} ${packaging_binary}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${packaging_binary}/${name}
         COMMAND gzip -9nf ${packaging_binary}/${name}
-        DEPENDS ${packaging_source}/${name}
+        DEPENDS ${source}
         COMMENT "Compressing ${name}"
         VERBATIM)
     list(APPEND compressed_files ${output})
@@ -35,8 +39,8 @@ install(FILES ${packaging_binary}/changelog.gz ${packaging_source}/copyright
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quadratik)
-set(CPACK_PACKAGE_VENDOR "Quadratik-Team")
-set(CPACK_PACKAGE_CONTACT "Quadratik-Team <team@quadratik.org>")
+set(CPACK_PACKAGE_VENDOR "${QUADRATIK_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${QUADRATIK_PUBLISHER} <team@quadratik.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quadratik/quadratik")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "solve quadratic equations with the p-q formula")

@@ -12,8 +12,9 @@
 # notices of everything linked into quadratik.exe. All are the same bytes
 # from every build of the same source (cmake/Reproducible.cmake); with a
 # certificate the setup, its uninstaller and the MSI are signed
-# (cmake/Signing.cmake). Included from the top-level CMakeLists.txt when the
-# window is built for Windows.
+# (cmake/Signing.cmake). Included by cmake/platform/Windows.cmake; the
+# publisher shown under "Apps & features" is the top-level CMakeLists.txt's
+# QUADRATIK_PUBLISHER.
 
 find_program(MAKENSIS makensis REQUIRED)
 find_program(PYTHON3 python3 REQUIRED)
@@ -40,20 +41,23 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # The notices follow what the linker really pulled into quadratik.exe, read
 # from its map file (which leaves the program's bytes as they are), and
 # Qt's attribution files in the source kept beside the Qt it links.
+# The generator is the package third_party_notices, run without writing
+# its bytecode into the source tree.
 set(windows_link_map ${windows_packaging_binary}/quadratik.map)
 set(windows_notices ${windows_packaging_binary}/DRITTANBIETER.txt)
+file(GLOB windows_notices_generator CONFIGURE_DEPENDS
+     ${windows_packaging_source}/third_party_notices/*.py
+     ${windows_packaging_source}/third_party_notices/*.in)
 target_link_options(quadratik PRIVATE LINKER:-Map=${windows_link_map})
 add_custom_command(OUTPUT ${windows_notices}
-    COMMAND ${PYTHON3} ${windows_packaging_source}/third-party-notices.py
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${windows_packaging_source}
+            ${PYTHON3} -B -m third_party_notices
             --map ${windows_link_map} --qt-prefix ${QUADRATIK_QT_WINDOWS}
             --qt-share ${QUADRATIK_QT_WINDOWS}/share/quadratik --output ${windows_notices}
-    DEPENDS quadratik ${windows_packaging_source}/third-party-notices.py
+    DEPENDS quadratik ${windows_notices_generator}
     COMMENT "Writing the licence notices DRITTANBIETER.txt"
     VERBATIM)
 add_custom_target(notices ALL DEPENDS ${windows_notices})
-
-# The publisher shown under "Apps & features", the same for both installers.
-set(QUADRATIK_PUBLISHER "Quadratik-Team")
 
 # quadratik_windows_installer(<setup.exe> <version> <quadratik.exe> [SIGN_WITH <script>]),
 # quadratik_windows_msi(<package.msi> <version> <quadratik.exe> [SIGN_WITH <script>]) and

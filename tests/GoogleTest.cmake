@@ -18,12 +18,10 @@ else()
 endif()
 include(GoogleTest)
 
-# Each test case is a CTest test of its own; under Wine, where every process
-# start is slow, each test program runs once as a whole instead.
+# The test program becomes CTest tests as the system it is built for has it
+# (quadratik_platform_gtest in cmake/platform/: each test case a test of its
+# own, or under Wine, where every process start is slow, the program once as
+# a whole).
 function(quadratik_add_gtest target)
-    if(WIN32)
-        add_test(NAME ${target} COMMAND ${target})
-    else()
-        gtest_discover_tests(${target} NO_PRETTY_VALUES)
-    endif()
+    quadratik_platform_gtest(${target})
 endfunction()

@@ -11,9 +11,10 @@ program=${1:-$top/build-windows/bin/quadratik.exe}
 outdir=${2:-$top/docs}
 mkdir -p "$outdir"
 XVFB_SCREEN=1600x1200x24
-. "$top/tests/smoke/xvfb-session.sh"
-. "$top/tests/smoke/solve-road.sh"
-export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$top/tests/lib/xvfb-session.sh"
+. "$top/tests/lib/solve-road.sh"
+. "$top/tests/lib/wine-environment.sh"
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 prefixes=$(mktemp -d)
 cleanup() { for prefix in "$prefixes"/*; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
@@ -25,7 +26,7 @@ scaled_click() { xdotool mousemove --window "$window" $(($1 * dpi / 96)) $(($2 *
 
 for dpi in 96 144; do
     export WINEPREFIX=$prefixes/$dpi
-    DISPLAY= "$top/tests/windows/prepare-wine-prefix.sh"
+    DISPLAY= "$top/tests/lib/prepare-wine-prefix.sh"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
     wineserver --wait
     wine "$program" &

@@ -11,10 +11,9 @@ outdir=${2:-$top/docs}
 mkdir -p "$outdir"
 # Room for the window at twice its size too.
 XVFB_SCREEN=2400x1600x24
-. "$top/tests/smoke/xvfb-session.sh"
+. "$top/tests/lib/xvfb-session.sh"
+. "$top/tests/lib/solve-road.sh"
 export LC_ALL=de_DE.UTF-8
-
-title="Lösung für quadratische Gleichungen"
 
 # Starts the program, runs the given function with $window set, and closes
 # the program again with Alt+C.
@@ -32,8 +31,6 @@ snap() {
     sleep 0.5 # the last repaint of the window
     import -window "$window" "$1"
 }
-
-. "$top/tests/smoke/solve-road.sh"
 
 start_window() { snap "$outdir/screenshot.png"; }
 

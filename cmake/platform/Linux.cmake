@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# What a Linux build adds to the program (chosen by the top-level
-# CMakeLists.txt after the target system's name).
+# What a Linux build adds to the program, what it hands out and how its
+# tests run (chosen by the top-level CMakeLists.txt after the target
+# system's name). Every file here defines the same functions.
 
 # quadratik_platform_program(<target>): resolve every symbol at start-up and
 # keep the relocation table read-only afterwards, as Debian builds its own
@@ -26,3 +27,39 @@ endfunction()
 # nothing beyond Qt's public interface here.
 function(quadratik_platform_layer target)
 endfunction()
+
+# quadratik_platform_packages(): the program's menu entry, metainfo, manual
+# page and the Debian package (packaging/Packaging.cmake).
+macro(quadratik_platform_packages)
+    if(QUADRATIK_WITH_WINDOW)
+        include(${PROJECT_SOURCE_DIR}/packaging/Packaging.cmake)
+    endif()
+endmacro()
+
+# quadratik_platform_gtest(<target>): each test case of a GoogleTest program
+# is a CTest test of its own.
+function(quadratik_platform_gtest target)
+    gtest_discover_tests(${target} NO_PRETTY_VALUES)
+endfunction()
+
+# quadratik_platform_startup_tests(<target>): the start-up test program
+# (tests/solver) needs no runs of its own here.
+function(quadratik_platform_startup_tests target)
+endfunction()
+
+# quadratik_platform_offscreen_test(<test>): the offscreen platform and the
+# fonts come with the system's Qt and fontconfig.
+function(quadratik_platform_offscreen_test name)
+endfunction()
+
+# quadratik_platform_system_tests(): the real program, started from outside
+# as a user starts it: under Xvfb, without a display, installed into a
+# prefix, on a headless Wayland compositor, over the accessibility bus and
+# with Orca. Called from tests/CMakeLists.txt.
+macro(quadratik_platform_system_tests)
+    add_subdirectory(startup)
+    add_subdirectory(smoke)
+    add_subdirectory(install)
+    add_subdirectory(wayland)
+    include(${PROJECT_SOURCE_DIR}/tests/accessibility/atspi.cmake)
+endmacro()

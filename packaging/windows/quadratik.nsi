@@ -7,11 +7,12 @@
 ;
 ; The build passes every input on the command line (the CMake target
 ; `installer` does this):
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=/path/quadratik.exe \
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPUBLISHER=... \
+;            -DEXE=/path/quadratik.exe \
 ;            -DICON=/path/quadratik.ico -DLICENSE=/path/LICENSE.txt \
 ;            -DNOTICES=/path/DRITTANBIETER.txt \
 ;            -DOUTFILE=/path/quadratik-1.0.0-setup.exe quadratik.nsi
-; optionally with -DPUBLISHER=... and -DURL=... (the entry's web page,
+; optionally with -DURL=... (the entry's web page,
 ; written only when given), and -DSIGN_FILE=/path/sign-file.sh, which signs
 ; the uninstaller before it is packed (the build signs the setup itself).
 ;
@@ -58,12 +59,12 @@ SetDateSave off
   !endif
 !macroend
 !insertmacro REQUIRE_DEFINE VERSION
+!insertmacro REQUIRE_DEFINE PUBLISHER
 !insertmacro REQUIRE_DEFINE EXE
 !insertmacro REQUIRE_DEFINE ICON
 !insertmacro REQUIRE_DEFINE LICENSE
 !insertmacro REQUIRE_DEFINE NOTICES
 !insertmacro REQUIRE_DEFINE OUTFILE
-!define /ifndef PUBLISHER "Quadratik-Team"
 
 !define PRODUCT_NAME "Quadratik"
 !define EXE_NAME "quadratik.exe"

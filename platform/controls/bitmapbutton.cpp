@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/bitmapbutton.h"
 
+#include "platform/controls/focusafterdisabling.h"
 #include "platform/controls/keyboardpolicy.h"
 #include "platform/controls/pngfile.h"
 
@@ -189,7 +190,7 @@ void BitmapButton::focusOutEvent(QFocusEvent *event)
 
 bool BitmapButton::focusNextPrevChild(bool next)
 {
-    return KeyboardPolicy::letGoOfFocusWhenDisabled(this) || QPushButton::focusNextPrevChild(next);
+    return FocusAfterDisabling::letGoOfFocusWhenDisabled(this) || QPushButton::focusNextPrevChild(next);
 }
 
 void BitmapButton::showEvent(QShowEvent *event)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/controls/keyboardpolicy.h"
 
+#include "platform/controls/focusafterdisabling.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -34,6 +35,7 @@ bool isButtonTabStop(const QWidget *widget)
 KeyboardPolicy::KeyboardPolicy(QWidget *window)
     : QObject(window)
     , m_window(window)
+    , m_focusAfterDisabling(new FocusAfterDisabling(window, this))
 {
     window->installEventFilter(this);
 }
@@ -47,12 +49,15 @@ KeyboardPolicy *KeyboardPolicy::of(QWidget *window)
 void KeyboardPolicy::setSteppers(const QList<QWidget *> &steppers)
 {
     for (QWidget *stepper : std::as_const(m_steppers)) {
-        if (stepper)
+        if (stepper) {
             stepper->removeEventFilter(this);
+            m_focusAfterDisabling->unwatch(stepper);
+        }
     }
     m_steppers.clear();
     for (QWidget *stepper : steppers) {
         stepper->installEventFilter(this);
+        m_focusAfterDisabling->watch(stepper);
         m_steppers.append(stepper);
     }
 }
@@ -62,6 +67,7 @@ void KeyboardPolicy::addButton(QAbstractButton *button, bool isDefault)
     // Installing twice would filter every event twice.
     button->removeEventFilter(this);
     button->installEventFilter(this);
+    m_focusAfterDisabling->watch(button);
     if (isDefault)
         m_defaultButton = button;
     else if (m_defaultButton == button)
@@ -91,62 +97,18 @@ bool KeyboardPolicy::eventFilter(QObject *watched, QEvent *event)
 
 bool KeyboardPolicy::buttonEvent(QAbstractButton *button, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (isPlainKey(key, Qt::Key_Right) || isPlainKey(key, Qt::Key_Down)) {
-            moveFocusAmongSiblings(button, true);
-            return true;
-        }
-        if (isPlainKey(key, Qt::Key_Left) || isPlainKey(key, Qt::Key_Up)) {
-            moveFocusAmongSiblings(button, false);
-            return true;
-        }
-        return clickByMnemonic(button, key);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (isPlainKey(key, Qt::Key_Right) || isPlainKey(key, Qt::Key_Down)) {
+        moveFocusAmongSiblings(button, true);
+        return true;
     }
-    case QEvent::MouseButtonPress:
-        m_clickedByMouse = nullptr;
-        return false;
-    case QEvent::MouseButtonRelease:
-        // The click, if any, happens inside this release; remember whose it
-        // is for the moment its handler disables the button.
-        if (button->isDown())
-            m_clickedByMouse = button;
-        return false;
-    case QEvent::FocusIn: {
-        // When a window without a focus widget becomes active again (after
-        // a message box, say), Qt focuses its first tab stop; the window is
-        // to stay without one until the user picks a button. The button
-        // takes the focus-in as usual before it is sent away again.
-        // A press on a button of an inactive window gives that button the
-        // focus before the window is activated: the user has picked it,
-        // and taking the focus away now would release it without a click.
-        const auto *focus = static_cast<const QFocusEvent *>(event);
-        if (focus->reason() == Qt::ActiveWindowFocusReason && m_keptUnfocused && !button->isDown()) {
-            static_cast<QObject *>(button)->event(event);
-            button->clearFocus();
-            return true;
-        }
-        m_keptUnfocused = false;
-        return false;
+    if (isPlainKey(key, Qt::Key_Left) || isPlainKey(key, Qt::Key_Up)) {
+        moveFocusAmongSiblings(button, false);
+        return true;
     }
-    case QEvent::FocusOut:
-    case QEvent::EnabledChange:
-        noteFocusLostByDisabling(button, event);
-        if (event->type() == QEvent::EnabledChange && !button->isEnabled() && m_clickedByMouse == button)
-            m_clickedByMouse = nullptr;
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool KeyboardPolicy::letGoOfFocusWhenDisabled(QWidget *control)
-{
-    if (control->isEnabled())
-        return false;
-    control->clearFocus();
-    return true;
+    return clickByMnemonic(button, key);
 }
 
 bool KeyboardPolicy::isPlainKey(const QKeyEvent *event, Qt::Key key)
@@ -164,10 +126,6 @@ qsizetype KeyboardPolicy::stepperIndex(const QObject *object) const
 
 bool KeyboardPolicy::stepperEvent(QWidget *stepper, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange) {
-        noteFocusLostByDisabling(stepper, event);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
@@ -189,35 +147,6 @@ bool KeyboardPolicy::stepperEvent(QWidget *stepper, QEvent *event)
     return false;
 }
 
-void KeyboardPolicy::noteFocusLostByDisabling(QWidget *control, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        // The enabled flag is already cleared when a disabled control gives
-        // up the focus, so this tells that case from every other focus
-        // change.
-        if (!control->isEnabled())
-            m_lostFocusByDisabling = control;
-        return;
-    }
-    // EnabledChange. The control kept no focus to hand on (a button or
-    // stepper being disabled refuses to pass it along, so that no
-    // neighbour is announced to a screen reader on the way); should Qt
-    // have handed it on all the same, it is taken away again here.
-    // In a window that is not active, Qt hands the focus on without any
-    // focus events; a button clicked there and disabled by its own click
-    // had the focus from the press all the same.
-    const bool clickedInInactiveWindow =
-        m_clickedByMouse && static_cast<QWidget *>(m_clickedByMouse.data()) == control
-        && !m_window->isActiveWindow();
-    if (!control->isEnabled() && (m_lostFocusByDisabling == control || clickedInInactiveWindow)) {
-        QWidget *successor = m_window->focusWidget();
-        if (successor && successor != control)
-            successor->clearFocus();
-        m_keptUnfocused = true;
-    }
-    m_lostFocusByDisabling = nullptr;
-}
-
 bool KeyboardPolicy::switchBetweenButtonsAndSteppers()
 {
     QWidget *focus = QApplication::focusWidget();
@@ -228,7 +157,7 @@ bool KeyboardPolicy::switchBetweenButtonsAndSteppers()
     QWidget *first = m_steppers.constFirst();
     if (!first || !canBeClicked(first))
         return true;
-    m_keptUnfocused = false;
+    m_focusAfterDisabling->focusPicked();
     first->setFocus(Qt::TabFocusReason);
     return true;
 }

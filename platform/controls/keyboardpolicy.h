@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class FocusAfterDisabling;
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
@@ -12,13 +13,10 @@ class QWidget;
 // The keyboard rules of a window whose commands are push buttons. Enter
 // clicks the window's default button while no button holds the focus; while
 // a button does, its access letter works without Alt and the arrow keys move
-// the focus among the buttons of its group. A button that loses the focus
-// because it was disabled leaves the window without a focus widget rather
-// than handing the focus on, so a second Enter cannot hit whatever button
-// came next, and the window stays so when it is activated again until the
-// user picks a button. A press on a button of an inactive window picks that
-// button: it keeps the focus through the activation and clicks on release.
-// One policy serves each window; the buttons join it.
+// the focus among the buttons of its group. A button or stepper that loses
+// the focus because it was disabled leaves the window without a focus
+// widget (FocusAfterDisabling, which the policy applies to them). One
+// policy serves each window; the buttons join it.
 //
 // A window may also give the policy a row of steppers, which are no tab
 // stops and which a click does not focus. F6 moves the focus from the
@@ -28,8 +26,7 @@ class QWidget;
 // disabled. On a stepper Left and Right move to the previous and next one
 // (no wrap), Tab, Shift+Tab and Esc return to the buttons as F6 does, and
 // Enter still clicks the default button; the stepper answers Up and Down
-// itself. A focused stepper that is disabled leaves the window without a
-// focus widget, as a button does.
+// itself.
 class KeyboardPolicy : public QObject
 {
     Q_OBJECT
@@ -44,13 +41,6 @@ public:
 
     // The steppers F6 reaches, in the order Left and Right follow.
     void setSteppers(const QList<QWidget *> &steppers);
-
-    // For a control's focusNextPrevChild(), which Qt calls on a focused
-    // control that is being disabled so that it passes the focus on: the
-    // control lets go of the focus instead and true is returned. Passing it
-    // on would announce the next control to a screen reader as focused,
-    // though the window is then left without a focus widget.
-    static bool letGoOfFocusWhenDisabled(QWidget *control);
 
     // Whether the event is `key` without Shift, Ctrl, Alt or Meta; the
     // keypad's keys count. Every key rule of the window's controls is of
@@ -67,7 +57,6 @@ private:
     // The place of a stepper in the row, or -1 for anything else.
     qsizetype stepperIndex(const QObject *object) const;
     bool stepperEvent(QWidget *stepper, QEvent *event);
-    void noteFocusLostByDisabling(QWidget *control, QEvent *event);
     bool switchBetweenButtonsAndSteppers();
     void focusButtons();
     bool handleEnterForWindow(const QKeyEvent *event);
@@ -75,13 +64,7 @@ private:
     void moveFocusAmongSiblings(QAbstractButton *button, bool forward);
 
     QWidget *m_window;
+    FocusAfterDisabling *m_focusAfterDisabling;
     QPointer<QAbstractButton> m_defaultButton;
     QList<QPointer<QWidget>> m_steppers;
-    // The button or stepper that has just given up the focus while disabled.
-    QPointer<QWidget> m_lostFocusByDisabling;
-    // The button whose mouse click is running.
-    QPointer<QAbstractButton> m_clickedByMouse;
-    // Set while the window was deliberately left without a focus widget,
-    // until the user gives one the focus again.
-    bool m_keptUnfocused = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/controls/updown.h"
 
 #include "platform/accessibility/accessiblefactory.h"
+#include "platform/controls/focusafterdisabling.h"
 #include "platform/controls/keyboardpolicy.h"
 
 #include <QAccessible>
@@ -199,7 +200,7 @@ void UpDown::updateFocusFrame()
 
 bool UpDown::focusNextPrevChild(bool next)
 {
-    return KeyboardPolicy::letGoOfFocusWhenDisabled(this) || QWidget::focusNextPrevChild(next);
+    return FocusAfterDisabling::letGoOfFocusWhenDisabled(this) || QWidget::focusNextPrevChild(next);
 }
 
 void UpDown::step(Button button)

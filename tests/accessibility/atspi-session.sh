@@ -5,7 +5,7 @@
 # a11y_address holds the address of the accessibility bus. A script that
 # has started a display of its own before (tests/wayland/sway-session.sh)
 # keeps it instead of the Xvfb.
-[ -n "${display_dir:-}" ] || . "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb-session.sh"
+[ -n "${display_dir:-}" ] || . "$(dirname "${BASH_SOURCE[0]}")/../lib/xvfb-session.sh"
 
 bus_dir=$(mktemp -d)
 dbus_pid= launcher_pid= registry_pid=

@@ -13,6 +13,7 @@ difference. Another test can import it and look at the program at the
 three stages of the run (see main).
 """
 
+import os
 import sys
 import time
 
@@ -22,9 +23,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-TITLE = "Lösung für quadratische Gleichungen"
-BOX_TITLE = "mit diesen Werten keine weitere Operation möglich"
-BOX_TEXT = "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from program_window import BOX_TEXT, BOX_TITLE, TITLE  # noqa: E402
 STATUS_BAR = "Statuszeile"
 DEADLINE_SECONDS = 20
 

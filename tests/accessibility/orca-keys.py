@@ -12,15 +12,17 @@ spoke, on whichever control, so b is first stepped down to 0: every step of
 the run then ends on a value other than the one before it.
 """
 
+import os
 import re
 import subprocess
 import sys
 import time
 
-TITLE = "Lösung für quadratische Gleichungen"
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from program_window import BOX_TEXT, BOX_TITLE, TITLE  # noqa: E402
+
 RESULTS = "positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"
-BOX_TITLE = "mit diesen Werten keine weitere Operation möglich"
-BOX_TEXT = "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
 STEP_SECONDS = 15
 
 UTTERANCE = re.compile(r"Queueing message \|(.*?)\|", re.DOTALL)

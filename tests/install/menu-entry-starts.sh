@@ -8,6 +8,7 @@
 set -euo pipefail
 prefix=$1 id=$2
 . "$3"
+. "$(dirname "$0")/../lib/program-window.sh"
 desktop=$prefix/share/applications/$id.desktop
 entry() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
 exec_line=$(entry Exec)
@@ -22,7 +23,6 @@ pid=$!
 # keep the test's output open and hang it.
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_display_server' EXIT
 
-title="Lösung für quadratische Gleichungen"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
 [ -n "$window" ] || { echo "FAIL: no window titled '$title' after Exec=$exec_line"; exit 1; }
 

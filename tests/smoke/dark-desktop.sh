@@ -9,8 +9,8 @@ program=$1
 outdir=$2
 mkdir -p "$outdir"
 here=$(dirname "$0")
-. "$here/xvfb-session.sh"
-. "$here/solve-road.sh"
+. "$here/../lib/xvfb-session.sh"
+. "$here/../lib/solve-road.sh"
 export LC_ALL=de_DE.UTF-8
 
 

@@ -11,8 +11,8 @@ set -euo pipefail
 program=$1
 with_wm=${2:-}
 here=$(dirname "$0")
-. "$here/xvfb-session.sh"
-. "$here/solve-road.sh"
+. "$here/../lib/xvfb-session.sh"
+. "$here/../lib/solve-road.sh"
 export LC_ALL=de_DE.UTF-8
 
 if [ "$with_wm" = --window-manager ]; then

@@ -10,18 +10,17 @@ program=$1
 outdir=$2
 mkdir -p "$outdir"
 here=$(dirname "$0")
-. "$here/xvfb-session.sh"
+. "$here/../lib/xvfb-session.sh"
+. "$here/../lib/solve-road.sh"
 
 export LC_ALL=de_DE.UTF-8
 "$program" &
 pid=$!
 
-title="Lösung für quadratische Gleichungen"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
 [ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
 xdotool windowfocus --sync "$window"
 
-. "$here/solve-road.sh"
 solve_two_five_two
 sleep 0.5  # let the window repaint before the picture is taken
 import -window "$window" "$outdir/solved.png"

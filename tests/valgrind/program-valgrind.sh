@@ -14,7 +14,8 @@ program=$1
 outdir=$2
 mkdir -p "$outdir"
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../smoke/xvfb-session.sh"
+. "$here/../lib/xvfb-session.sh"
+. "$here/../lib/solve-road.sh"
 
 export LC_ALL=de_DE.UTF-8
 log="$outdir/valgrind.log"
@@ -32,12 +33,10 @@ pid=$!
 
 show_log() { echo "--- valgrind log"; cat "$log"; }
 # Under valgrind the window takes many seconds to appear.
-title="Lösung für quadratische Gleichungen"
 window=$(timeout 150 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
 [ -n "$window" ] || { echo "no window titled '$title'"; kill "$pid"; show_log; exit 1; }
 xdotool windowfocus --sync "$window"
 
-. "$here/../smoke/solve-road.sh"
 solve_two_five_two
 xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
 

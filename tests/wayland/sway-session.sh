@@ -4,7 +4,7 @@
 # and stops it on exit or with stop_display_server (display-server.sh).
 # Afterwards WAYLAND_DISPLAY leads to it (an absolute path) and SWAYSOCK
 # to its control socket.
-. "$(dirname "${BASH_SOURCE[0]}")/../smoke/display-server.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/display-server.sh"
 
 # The output sway draws on, as the tests expect it.
 sway_output_size=1280x1024

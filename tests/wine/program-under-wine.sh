@@ -29,10 +29,10 @@ close=$5
 first_request=$6
 recorder=${7:-}
 mkdir -p "$outdir"
-here=$(dirname "$0")
-. "$here/../smoke/xvfb-session.sh"
-. "$here/../smoke/solve-road.sh"
-. "$here/private-prefix.sh"
+lib=$(dirname "$0")/../lib
+. "$lib/xvfb-session.sh"
+. "$lib/solve-road.sh"
+. "$lib/wine-private-prefix.sh"
 
 # Client-area places of the other two buttons, and of the results x1 and x2
 # (left edge, top edge, width and height of the label that grows to the
@@ -43,7 +43,7 @@ x1_area=(532 134 120 26)
 x2_area=(532 174 120 26)
 
 export LANG=$locale LC_ALL=$locale
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$lib/wine-environment.sh"
 if [ -n "$recorder" ]; then
     # The copy's system folder links the prepared prefix's files: the link
     # goes, the stand-in comes in its place.

@@ -14,7 +14,8 @@ is known which attribution must be listed and which not:
 and the compiler's libstdc++ (its notice from the installed Debian
 package), an import library of Windows (no notice), and an archive of
 unknown origin, which must stop the generator.
-    tst_third_party_notices.py GENERATOR
+    tst_third_party_notices.py PACKAGE_DIR
+PACKAGE_DIR is the generator's package, packaging/windows/third_party_notices.
 """
 
 import json
@@ -108,16 +109,17 @@ First"},
 
 
 def main():
-    generator = sys.argv[1]
+    package = os.path.abspath(sys.argv[1])
     failures = []
     with tempfile.TemporaryDirectory() as root:
         share = make_tree(root)
-        command = [sys.executable, generator, "--map", os.path.join(root, "quadratik.map"),
-                   "--qt-share", share, "--qt-prefix", root]
+        command = [sys.executable, "-B", "-m", os.path.basename(package),
+                   "--map", os.path.join(root, "quadratik.map"), "--qt-share", share, "--qt-prefix", root]
+        generator_environment = dict(os.environ, PYTHONPATH=os.path.dirname(package))
         outputs = []
         for run in ("first", "second"):
             output = os.path.join(root, run + ".txt")
-            subprocess.run(command + ["--output", output], check=True)
+            subprocess.run(command + ["--output", output], check=True, env=generator_environment)
             with open(output, "rb") as f:
                 outputs.append(f.read())
         raw = outputs[0]
@@ -127,6 +129,9 @@ def main():
             ("UTF-8 with a byte order mark", raw.startswith(b"\xef\xbb\xbf")),
             ("Windows line ends", raw.count(b"\n") == raw.count(b"\r\n")),
             ("Qt with the LGPL-3 and the GPL-3", "LGPL three" in text and "GPL three" in text),
+            ("the preamble names Qt's source package, and keeps no placeholder",
+             text.count("qt6-base 6.4.2+dfsg-10.") == 2 and "@" not in text.split("Inhalt / Contents")[0]
+             and not text.lstrip("\ufeff").startswith("#")),
             ("a library compiled from its own file", "Compiled Library" in text
              and "Compiled licence text" in text),
             ("a file a linked Qt file includes", "First Hash" in text and "MIT licence from LICENSES" in text),
@@ -148,7 +153,7 @@ def main():
                     "/usr/lib/x86_64-linux-gnu/libunknown.a(part.o)\n"
                     "                              main.obj (u)\n")
         unknown = subprocess.run(command + ["--output", os.path.join(root, "unknown.txt")],
-                                 capture_output=True, text=True)
+                                 capture_output=True, text=True, env=generator_environment)
         stops = unknown.returncode != 0 and "libunknown.a" in unknown.stderr
         print("%s: an archive of unknown origin stops it (%s)"
               % ("ok  " if stops else "FAIL", unknown.stderr.strip()))

@@ -16,31 +16,22 @@
 # given, receives a picture of the window from each silent round.
 set -euo pipefail
 
+lib=$(cd "$(dirname "$0")/../lib" && pwd)
+. "$lib/program-window.sh"
+. "$lib/windows-package.sh"
 setup=$(realpath "$1")
 exe_name=$2
-title=${3:-Lösung für quadratische Gleichungen}
+title=${3:-$title}
 outdir=${4:-}
-here=$(cd "$(dirname "$0")" && pwd)
 [ -z "$outdir" ] || mkdir -p "$outdir"
 
-readonly UNINSTALL_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quadratik'
-readonly FOLDER_NAME=Quadratik
-readonly SHORTCUT_NAME=Quadratik.lnk
-readonly LICENSE_NAME=LICENSE.txt
-readonly NOTICES_NAME=DRITTANBIETER.txt
-readonly NOTICES_SHORTCUT_NAME="Quadratik - Lizenzen.lnk"
-readonly UNINSTALLER_NAME=uninstall.exe
-readonly INSTALLER_TITLE="Installation von Quadratik"
-readonly UNINSTALLER_TITLE="Deinstallation von Quadratik"
 readonly USER_FILE=Notizen.txt # the user's own file in a folder named with /D=
 
-# The version is part of the setup's name: quadratik-1.0.0-setup.exe.
-version=$(basename "$setup" | sed -n 's/^quadratik-\(.*\)-setup\.exe$/\1/p')
-[ -n "$version" ] || { echo "cannot read the version from the name $(basename "$setup")"; exit 1; }
+version=$(package_version "$setup")
 
 # One X server for the whole run; the silent steps open no window, the
 # program and the installer's pages need one.
-. "$here/wine-session.sh"
+. "$lib/wine-session.sh"
 local_appdata=$(win_variable LOCALAPPDATA)
 appdata=$(win_variable APPDATA)
 program_files=$(win_variable ProgramFiles)
@@ -62,7 +53,7 @@ check_installation() {
 
     local shortcut="$start_menu\\$SHORTCUT_NAME" fields target working_dir
     [ -f "$(unix_path "$shortcut")" ] || fail "no shortcut $shortcut"
-    fields=$(python3 "$here/read-shortcut.py" "$(unix_path "$shortcut")")
+    fields=$(python3 "$lib/read-shortcut.py" "$(unix_path "$shortcut")")
     target=$(sed -n 's/^target=//p' <<<"$fields")
     working_dir=$(sed -n 's/^working_dir=//p' <<<"$fields")
     echo "   shortcut $shortcut"
@@ -71,36 +62,34 @@ check_installation() {
     [ "$working_dir" = "$dir" ] || fail "the shortcut's working folder should be $dir"
     local notices_shortcut="$start_menu\\$NOTICES_SHORTCUT_NAME"
     [ -f "$(unix_path "$notices_shortcut")" ] || fail "no shortcut $notices_shortcut"
-    target=$(python3 "$here/read-shortcut.py" "$(unix_path "$notices_shortcut")" | sed -n 's/^target=//p')
+    target=$(python3 "$lib/read-shortcut.py" "$(unix_path "$notices_shortcut")" | sed -n 's/^target=//p')
     echo "   shortcut $notices_shortcut -> $target"
     [ "$target" = "$dir\\$NOTICES_NAME" ] || fail "the notices' shortcut should point to $dir\\$NOTICES_NAME"
 
-    local key="$hive\\$UNINSTALL_KEY" values
-    values=$(registry_values "$key") || fail "no entry $key"
+    local key="$hive\\$UNINSTALL_KEY"
+    registry_read "$key" || fail "no entry $key"
     echo "   entry $key"
-    sed 's/^\([^\t]*\)\t\([^\t]*\)\t/     \1 (\2) = /' <<<"$values"
-    value() { awk -F'\t' -v name="$1" '$1 == name { print $3 }' <<<"$values"; }
-    value_type() { awk -F'\t' -v name="$1" '$1 == name { print $2 }' <<<"$values"; }
+    sed 's/^\([^\t]*\)\t\([^\t]*\)\t/     \1 (\2) = /' <<<"$registry_lines"
 
-    [ "$(value DisplayName)" = "Quadratik" ] || fail "DisplayName"
-    [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
-    [ -n "$(value Publisher)" ] || fail "no Publisher"
-    [ "$(value DisplayIcon)" = "$dir\\$exe_name,0" ] || fail "DisplayIcon should name $dir\\$exe_name"
-    [ "$(value InstallLocation)" = "$dir" ] || fail "InstallLocation should be $dir"
-    [ "$(value UninstallString)" = "\"$dir\\$UNINSTALLER_NAME\"" ] || fail "UninstallString"
-    [ "$(value QuietUninstallString)" = "\"$dir\\$UNINSTALLER_NAME\" /S" ] || fail "QuietUninstallString"
+    [ "$(registry_value DisplayName)" = "Quadratik" ] || fail "DisplayName"
+    [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
+    [ -n "$(registry_value Publisher)" ] || fail "no Publisher"
+    [ "$(registry_value DisplayIcon)" = "$dir\\$exe_name,0" ] || fail "DisplayIcon should name $dir\\$exe_name"
+    [ "$(registry_value InstallLocation)" = "$dir" ] || fail "InstallLocation should be $dir"
+    [ "$(registry_value UninstallString)" = "\"$dir\\$UNINSTALLER_NAME\"" ] || fail "UninstallString"
+    [ "$(registry_value QuietUninstallString)" = "\"$dir\\$UNINSTALLER_NAME\" /S" ] || fail "QuietUninstallString"
     local name
     for name in NoModify NoRepair EstimatedSize; do
-        [ "$(value_type "$name")" = REG_DWORD ] || fail "$name should be a REG_DWORD"
+        [ "$(registry_type "$name")" = REG_DWORD ] || fail "$name should be a REG_DWORD"
     done
-    [ "$(value NoModify)" = 0x1 ] || fail "NoModify should be 1"
-    [ "$(value NoRepair)" = 0x1 ] || fail "NoRepair should be 1"
+    [ "$(registry_value NoModify)" = 0x1 ] || fail "NoModify should be 1"
+    [ "$(registry_value NoRepair)" = 0x1 ] || fail "NoRepair should be 1"
     # What the installer put into the folder, in KB rounded up.
     local bytes=0 file
     for file in "$exe_name" "$LICENSE_NAME" "$NOTICES_NAME" "$UNINSTALLER_NAME"; do
         bytes=$((bytes + $(stat -c %s "$dir_unix/$file")))
     done
-    [ $(($(value EstimatedSize))) -eq $(((bytes + 1023) / 1024)) ] ||
+    [ $(($(registry_value EstimatedSize))) -eq $(((bytes + 1023) / 1024)) ] ||
         fail "EstimatedSize should be $(((bytes + 1023) / 1024)) KB"
 }
 
@@ -135,7 +124,8 @@ check_removed() {
 # QuietUninstallString, split into the program and its arguments.
 uninstall_command() {
     local command
-    command=$(registry_values "$1\\$UNINSTALL_KEY" | awk -F'\t' -v name="$2" '$1 == name { print $3 }')
+    registry_read "$1\\$UNINSTALL_KEY" || fail "no entry $1\\$UNINSTALL_KEY"
+    command=$(registry_value "$2")
     uninstaller=$(sed -n 's/^"\([^"]*\)".*$/\1/p' <<<"$command")
     uninstaller_arguments=$(sed -n 's/^"[^"]*" *//p' <<<"$command")
     [ -n "$uninstaller" ] || fail "$2 is not a quoted program: $command"

@@ -7,7 +7,7 @@
 #   WINEPREFIX=... prepare-wine-prefix.sh
 set -euo pipefail
 : "${WINEPREFIX:?names the prefix to prepare}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/wine-environment.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
 if [ ! -f "$WINEPREFIX/.quadratik-ready" ]; then

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the smoke tests: starts a private Xvfb on a free display
-# (chosen by the server itself through -displayfd) and stops it on exit or
-# with stop_display_server (display-server.sh).
+# Sourced by the tests of the real program on X: starts a private Xvfb on
+# a free display (chosen by the server itself through -displayfd) and stops
+# it on exit or with stop_display_server (display-server.sh).
 . "$(dirname "${BASH_SOURCE[0]}")/display-server.sh"
 
 start_display_server "$display_dir/xvfb.log" \

@@ -21,21 +21,18 @@ setup=$(realpath "$1")
 older_setup=$(realpath "$2")
 exe=$(realpath "$3")
 older_exe=$(realpath "$4")
-here=$(cd "$(dirname "$0")" && pwd)
+lib=$(cd "$(dirname "$0")/../lib" && pwd)
+. "$lib/program-window.sh"
+. "$lib/windows-package.sh"
 
-readonly TITLE="Lösung für quadratische Gleichungen"
-readonly INSTALLER_TITLE="Installation von Quadratik"
-readonly UNINSTALL_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quadratik'
 readonly EXIT_PROGRAM_RUNNING=3
 
-version_of() { basename "$1" | sed -n 's/^quadratik-\(.*\)-setup\.exe$/\1/p'; }
-version=$(version_of "$setup")
-older_version=$(version_of "$older_setup")
-[ -n "$version" ] && [ -n "$older_version" ] || { echo "cannot read the versions from the setups' names"; exit 1; }
+version=$(package_version "$setup")
+older_version=$(package_version "$older_setup")
 
-. "$here/wine-session.sh"
-per_user_folder="$(win_variable LOCALAPPDATA)\\Programs\\Quadratik"
-all_users_folder="$(win_variable ProgramFiles)\\Quadratik"
+. "$lib/wine-session.sh"
+per_user_folder="$(win_variable LOCALAPPDATA)\\Programs\\$FOLDER_NAME"
+all_users_folder="$(win_variable ProgramFiles)\\$FOLDER_NAME"
 
 # What an update may change: the folder's files with their contents, and
 # the entry.
@@ -47,13 +44,12 @@ state() {  # DIR HIVE
 # check_version DIR HIVE OTHER_HIVE VERSION EXE: the one entry and the
 # program in DIR are those of VERSION; OTHER_HIVE, unless empty, has none.
 check_version() {
-    local dir=$1 hive=$2 other_hive=$3 version=$4 expected_exe=$5 values
-    values=$(registry_values "$hive\\$UNINSTALL_KEY") || fail "no entry $hive\\$UNINSTALL_KEY"
-    value() { awk -F'\t' -v name="$1" '$1 == name { print $3 }' <<<"$values"; }
-    echo "   entry $hive\\$UNINSTALL_KEY: DisplayVersion = $(value DisplayVersion)," \
-         "InstallLocation = $(value InstallLocation)"
-    [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
-    [ "$(value InstallLocation)" = "$dir" ] || fail "InstallLocation should be $dir"
+    local dir=$1 hive=$2 other_hive=$3 version=$4 expected_exe=$5
+    registry_read "$hive\\$UNINSTALL_KEY" || fail "no entry $hive\\$UNINSTALL_KEY"
+    echo "   entry $hive\\$UNINSTALL_KEY: DisplayVersion = $(registry_value DisplayVersion)," \
+         "InstallLocation = $(registry_value InstallLocation)"
+    [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
+    [ "$(registry_value InstallLocation)" = "$dir" ] || fail "InstallLocation should be $dir"
     [ -z "$other_hive" ] || ! key_exists "$other_hive\\$UNINSTALL_KEY" || fail "a second entry under $other_hive"
     cmp -s "$(unix_path "$dir")/quadratik.exe" "$expected_exe" ||
         fail "$dir\\quadratik.exe is not the program of version $version"
@@ -72,7 +68,7 @@ install() {  # SETUP ARGUMENTS...: the installer's exit code in $status
 start_program() {  # DIR: the program's window in $program_window
     wine "$(unix_path "$1")/quadratik.exe" &
     program_pid=$!
-    program_window=$(wait_for_window "$TITLE")
+    program_window=$(wait_for_window "$title")
     echo "   the older program runs from $1"
 }
 

@@ -4,11 +4,11 @@
 # a private Xvfb as Wine's screen and a copy of the prepared prefix.
 #   under-xvfb.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/../smoke/xvfb-session.sh"
-. "$here/private-prefix.sh"
+lib=$(dirname "$0")/../lib
+. "$lib/xvfb-session.sh"
+. "$lib/wine-private-prefix.sh"
 trap 'stop_private_prefix; stop_display_server' EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$lib/wine-environment.sh"
 status=0
 wine "$@" || status=$?
 exit "$status"

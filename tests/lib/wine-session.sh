@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the tests of the Windows packages: a private Xvfb (through the
-# smoke tests' xvfb-session.sh) and a fresh Wine prefix in a temporary
-# folder, German like the program's users' Windows; both go at exit. Also
-# the helpers these tests share. Expects $here, the sourcing script's folder.
-
-. "$here/../smoke/xvfb-session.sh"
+# Sourced by the tests of the Windows packages: a private Xvfb
+# (xvfb-session.sh) and a fresh Wine prefix in a temporary folder, German
+# like the program's users' Windows; both go at exit. Also the helpers these
+# tests share, and Wine's registry read back (wine-registry.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-registry.sh"
 prefix=$(mktemp -d)
-export WINEPREFIX="$prefix" WINEDEBUG=-all
-# No Mono or Gecko installers, and no Linux menu entries for shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPREFIX="$prefix"
+# No Linux menu entries for the shortcuts the packages make.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 export LC_ALL=de_DE.UTF-8
 readonly WINDOW_SECONDS=120  # a first start in a fresh prefix is slow
 readonly SETTLE_SECONDS=120  # for Wine's processes to end
@@ -29,27 +30,6 @@ unix_path() {
     [ "$rest" != "$1" ] || fail "not a path on drive C: $1"
     echo "$prefix/drive_c${rest//\\//}"
 }
-
-# Prints the values under a registry key as "name<TAB>type<TAB>data" lines
-# (REG_SZ data as it is, REG_DWORD as 0x...); fails when the key does not
-# exist. The key is exported to a .reg file, which is UTF-16, since what
-# `reg query` prints is in the console's code page.
-registry_values() {
-    local export="$prefix/drive_c/key.reg"
-    rm -f "$export"
-    wine reg export "$1" 'C:\key.reg' /y >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | perl -ne '
-        if (/^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$/) {
-            my ($name, $data) = ($1, $2);
-            s/\\(.)/$1/g for $name, $data;
-            print "$name\tREG_SZ\t$data\n";
-        } elsif (/^"((?:[^"\\]|\\.)*)"=dword:([0-9a-f]{8})$/) {
-            print "$1\tREG_DWORD\t0x", sprintf("%x", hex $2), "\n";
-        } elsif (/^"((?:[^"\\]|\\.)*)"=/) {
-            print "$1\tother\t\n";
-        }'
-}
-key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 
 # Programs that return before their work is done (the uninstaller, start)
 # are waited for through Wine's server, which ends with the last Windows

@@ -1,12 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that drive the real program: real X clicks at the
 # screen places of the window's controls. Needs $window, the program's
-# window id.
-
-# The titles of the program's window and of its message box.
-title="Lösung für quadratische Gleichungen"
-box_title="mit diesen Werten keine weitere Operation möglich"
-box_text="bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
+# window id. Brings the windows' titles (program-window.sh) along.
+. "$(dirname "${BASH_SOURCE[0]}")/program-window.sh"
 
 # Points in the window's client area: the up halves of the steppers for a,
 # b and c, and the middle of "Lösen".

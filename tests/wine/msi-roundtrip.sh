@@ -25,41 +25,27 @@ exe=$(realpath "$3")
 older_exe=$(realpath "$4")
 icon=$(realpath "$5")
 publisher=$6
-here=$(cd "$(dirname "$0")" && pwd)
+lib=$(cd "$(dirname "$0")/../lib" && pwd)
+. "$lib/program-window.sh"
+. "$lib/windows-package.sh"
 
-readonly TITLE="Lösung für quadratische Gleichungen"
-readonly FOLDER_NAME=Quadratik
-readonly FILES="DRITTANBIETER.txt LICENSE.txt quadratik.exe"
-readonly -a SHORTCUTS=("Quadratik.lnk|quadratik.exe" "Quadratik - Lizenzen.lnk|DRITTANBIETER.txt")
+readonly FILES="$NOTICES_NAME $LICENSE_NAME quadratik.exe"
+readonly -a SHORTCUTS=("$SHORTCUT_NAME|quadratik.exe" "$NOTICES_SHORTCUT_NAME|$NOTICES_NAME")
 readonly UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 readonly PRODUCTS='HKLM\Software\Classes\Installer\Products'
 
-# The version is part of the package's name: quadratik-1.0.0-x64.msi.
-version_of() { basename "$1" | sed -n 's/^quadratik-\(.*\)-x64\.msi$/\1/p'; }
-version=$(version_of "$package")
-older_version=$(version_of "$older_package")
-[ -n "$version" ] && [ -n "$older_version" ] || { echo "cannot read the versions from the packages' names"; exit 1; }
+version=$(package_version "$package")
+older_version=$(package_version "$older_package")
 
-. "$here/wine-session.sh"
+. "$lib/wine-session.sh"
 
 folder="$(win_variable ProgramFiles)\\$FOLDER_NAME"
 common_start_menu="$(win_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
 user_start_menu="$(win_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
 
-# Prints "subkey<TAB>value" of each subkey of KEY whose DisplayName or
+# Prints "key<TAB>value" of each key under KEY whose DisplayName or
 # ProductName is Quadratik, for the value NAME.
-quadratik_keys() {  # KEY NAME
-    local export="$prefix/drive_c/keys.reg"
-    rm -f "$export"
-    wine reg export "$1" 'C:\keys.reg' /y >/dev/null 2>&1 || return 0
-    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | perl -ne '
-        BEGIN { $want = shift @ARGV }
-        if (/^\[(.*)\]$/) { flush(); $key = $1; %v = (); next }
-        if (/^"([^"]*)"="((?:[^"\\]|\\.)*)"$/) { my ($n, $d) = ($1, $2); $d =~ s/\\(.)/$1/g; $v{$n} = $d }
-        END { flush() }
-        sub flush { print "$key\t$v{$want}\n" if $key && (($v{DisplayName} // $v{ProductName} // "") eq "Quadratik") }
-    ' "$2"
-}
+quadratik_keys() { registry_entries_named "$1" Quadratik "$2"; }
 
 msiexec() {  # /i|/x PACKAGE /qn: msiexec's exit code in $status
     echo "== msiexec $1 $(basename "$2") $3"
@@ -72,7 +58,7 @@ msiexec() {  # /i|/x PACKAGE /qn: msiexec's exit code in $status
 # Where the shortcuts are: a package for the machine puts them into the
 # common Start menu; Wine's msiexec puts them into the user's.
 shortcut_folder() {
-    if [ -e "$(unix_path "$common_start_menu\\Quadratik.lnk")" ]; then
+    if [ -e "$(unix_path "$common_start_menu\\$SHORTCUT_NAME")" ]; then
         echo "$common_start_menu"
     else
         echo "$user_start_menu"
@@ -81,7 +67,7 @@ shortcut_folder() {
 
 # check_installed VERSION EXE: one copy, one entry, both of this version.
 check_installed() {
-    local version=$1 expected_exe=$2 listing entries entry values product_icon menu pair shortcut target
+    local version=$1 expected_exe=$2 listing entries entry product_icon menu pair shortcut target
     listing=$(ls -A "$(unix_path "$folder")" 2>/dev/null | sort | tr '\n' ' ') || true
     echo "   folder $folder: $listing"
     [ "$listing" = "$FILES " ] || fail "the folder should hold exactly: $FILES"
@@ -93,13 +79,12 @@ check_installed() {
     echo "$entries" | sed 's/^/   entry /'
     [ "$(grep -c . <<<"$entries")" -eq 1 ] || fail "there should be exactly one entry"
     entry=$(cut -f1 <<<"$entries")
-    values=$(registry_values "$entry")
-    value() { awk -F'\t' -v name="$1" '$1 == name { print $3 }' <<<"$values"; }
-    echo "     DisplayName = $(value DisplayName), DisplayVersion = $(value DisplayVersion)," \
-         "Publisher = $(value Publisher), WindowsInstaller = $(value WindowsInstaller)"
-    [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
-    [ "$(value Publisher)" = "$publisher" ] || fail "Publisher should be $publisher"
-    [ "$(value WindowsInstaller)" = 0x1 ] || fail "the entry should be the Windows Installer's"
+    registry_read "$entry" || fail "no entry $entry"
+    echo "     DisplayName = $(registry_value DisplayName), DisplayVersion = $(registry_value DisplayVersion)," \
+         "Publisher = $(registry_value Publisher), WindowsInstaller = $(registry_value WindowsInstaller)"
+    [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
+    [ "$(registry_value Publisher)" = "$publisher" ] || fail "Publisher should be $publisher"
+    [ "$(registry_value WindowsInstaller)" = 0x1 ] || fail "the entry should be the Windows Installer's"
 
     # "Apps & features" shows the icon the package registered for the product.
     product_icon=$(quadratik_keys "$PRODUCTS" ProductIcon | cut -f2)
@@ -111,7 +96,7 @@ check_installed() {
     for pair in "${SHORTCUTS[@]}"; do
         shortcut=${pair%%|*}
         [ -f "$(unix_path "$menu\\$shortcut")" ] || fail "no shortcut $menu\\$shortcut"
-        target=$(python3 "$here/read-shortcut.py" "$(unix_path "$menu\\$shortcut")" | sed -n 's/^target=//p')
+        target=$(python3 "$lib/read-shortcut.py" "$(unix_path "$menu\\$shortcut")" | sed -n 's/^target=//p')
         echo "   shortcut $menu\\$shortcut -> $target"
         [ "$target" = "$folder\\${pair#*|}" ] || fail "the shortcut should point to $folder\\${pair#*|}"
     done
@@ -122,7 +107,7 @@ check_nothing_left() {
     echo "   folder $folder removed"
     local menu
     for menu in "$common_start_menu" "$user_start_menu"; do
-        [ ! -e "$(unix_path "$menu\\Quadratik.lnk")" ] && [ ! -e "$(unix_path "$menu\\Quadratik - Lizenzen.lnk")" ] ||
+        [ ! -e "$(unix_path "$menu\\$SHORTCUT_NAME")" ] && [ ! -e "$(unix_path "$menu\\$NOTICES_SHORTCUT_NAME")" ] ||
             fail "a shortcut is left in $menu"
     done
     echo "   shortcuts removed"
@@ -136,10 +121,10 @@ msiexec /i "$package" /qn
 check_installed "$version" "$exe"
 
 menu=$(shortcut_folder)
-wine start /wait /unix "$(unix_path "$menu\\Quadratik.lnk")" &
+wine start /wait /unix "$(unix_path "$menu\\$SHORTCUT_NAME")" &
 pid=$!
-window=$(wait_for_window "$TITLE")
-echo "   started through the shortcut: window '$TITLE'"
+window=$(wait_for_window "$title")
+echo "   started through the shortcut: window '$title'"
 close_and_expect_success "$window" "$pid"
 
 msiexec /x "$package" /qn

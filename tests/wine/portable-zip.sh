@@ -10,19 +10,19 @@
 #   portable-zip.sh ZIP EXPECTED_EXE_NAME [WINDOW_TITLE]
 set -euo pipefail
 
+lib=$(cd "$(dirname "$0")/../lib" && pwd)
+. "$lib/program-window.sh"
+. "$lib/windows-package.sh"
 zip=$(realpath "$1")
 exe_name=$2
-title=${3:-Lösung für quadratische Gleichungen}
-here=$(cd "$(dirname "$0")" && pwd)
+title=${3:-$title}
 
-readonly FOLDER_NAME=Quadratik
-
-. "$here/wine-session.sh"
+. "$lib/wine-session.sh"
 
 echo "== $(basename "$zip")"
 entries=$(unzip -Z1 "$zip" | sort)
 expected=$(printf '%s\n' "$FOLDER_NAME/$exe_name" \
-    "$FOLDER_NAME/LIESMICH.txt" "$FOLDER_NAME/LICENSE.txt" "$FOLDER_NAME/DRITTANBIETER.txt" | sort)
+    "$FOLDER_NAME/LIESMICH.txt" "$FOLDER_NAME/$LICENSE_NAME" "$FOLDER_NAME/$NOTICES_NAME" | sort)
 echo "$entries" | sed 's/^/   /'
 [ "$entries" = "$expected" ] || fail "the archive should hold exactly: $(echo $expected)"
 
@@ -30,13 +30,13 @@ target="$prefix/drive_c/Programme zum Mitnehmen"
 mkdir -p "$target"
 unzip -q "$zip" -d "$target"
 folder="$target/$FOLDER_NAME"
-for text in LIESMICH.txt LICENSE.txt DRITTANBIETER.txt; do
+for text in LIESMICH.txt "$LICENSE_NAME" "$NOTICES_NAME"; do
     lines=$(wc -l <"$folder/$text")
     crlf=$(grep -c $'\r$' "$folder/$text")
     [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ] || fail "$text should end every line with CR LF"
 done
 grep -q 'quadratik.exe' "$folder/LIESMICH.txt" || fail "LIESMICH.txt should tell how to start the program"
-grep -q 'DRITTANBIETER.txt' "$folder/LIESMICH.txt" || fail "LIESMICH.txt should name the licence notices"
+grep -q "$NOTICES_NAME" "$folder/LIESMICH.txt" || fail "LIESMICH.txt should name the licence notices"
 echo "   LIESMICH.txt, LICENSE.txt and DRITTANBIETER.txt with Windows line ends"
 before=$(ls -lR --time-style=+%s "$folder")
 

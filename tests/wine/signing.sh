@@ -6,7 +6,7 @@
 # build's own signing and packaging rules, as someone who distributes the
 # program would hand theirs: the build's target SIGNED_TARGET signs a copy
 # of its quadratik.exe and packs that copy into a setup, an MSI and a zip
-# in SIGNED_DIR (tests/windows/CMakeLists.txt). Then, checked with
+# in SIGNED_DIR (tests/wine/CMakeLists.txt). Then, checked with
 # `osslsigncode verify -CAfile` against that authority:
 #   - every file signed carries a valid signature: the program, the
 #     program inside the zip, the setup, the MSI, and, installed silently
@@ -61,7 +61,7 @@ mkdir -p "$work/from-zip"
 unzip -q -d "$work/from-zip" "$signed_dir"/quadratik-*-portable.zip
 signed+=("$work/from-zip/Quadratik/quadratik.exe")
 
-. "$here/private-prefix.sh"
+. "$here/../lib/wine-private-prefix.sh"
 trap stop_private_prefix EXIT
 wine "$signed_dir"/quadratik-*-setup.exe /S '/D=C:\Signiert'
 wineserver -w
