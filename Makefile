@@ -262,7 +262,9 @@ WASM_DEPS_CACHE ?= $(HOME)/.cache/quadratik/wasm-deps
 # Node's own fetch.
 WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
-WEB_PACKAGES := emscripten nodejs chromium imagemagick
+# The page's checks run in all three engines: Chromium, Firefox ESR and
+# WebKitGTK (its MiniBrowser, driven through WebKitWebDriver under Xvfb).
+WEB_PACKAGES := emscripten nodejs chromium imagemagick firefox-esr webkit2gtk-driver
 
 .PHONY: web check-web web-screenshots deps-web
 
