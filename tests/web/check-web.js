@@ -66,10 +66,10 @@ const afterARepeat = ['solve', 'repeat'];
 // shows there.
 const fieldElements = {
     a: '#stepper-a .field', b: '#stepper-b .field', c: '#stepper-c .field',
-    aLine: '#label7', bLine: '#label8', cLine: '#label9', p: '#label10', q: '#label11', sign: '#label12',
-    x1: '#label13', x2: '#label14', fractionB: '#label15', fractionC: '#label16',
-    statusA: '#panel1', statusB: '#panel3', statusC: '#panel5', statusRoot: '#panel7',
-    statusX1: '#panel9', statusX2: '#panel11', statusSign: '#panel13',
+    aLine: '#a-line', bLine: '#b-line', cLine: '#c-line', p: '#p', q: '#q', sign: '#discriminant',
+    x1: '#x1', x2: '#x2', fractionB: '#fraction-b', fractionC: '#fraction-c',
+    statusA: '#status-a', statusB: '#status-b', statusC: '#status-c', statusRoot: '#status-root',
+    statusX1: '#status-x1', statusX2: '#status-x2', statusSign: '#status-discriminant',
 };
 async function pageView(page) {
     const view = {};
@@ -152,7 +152,7 @@ const focused = (page) => page.evaluate(() => {
 });
 
 async function shown(page) {
-    const ids = ['label10', 'label11', 'label12', 'label13', 'label14', 'panel7', 'panel13'];
+    const ids = ['p', 'q', 'discriminant', 'x1', 'x2', 'status-root', 'status-discriminant'];
     const texts = {};
     for (const id of ids)
         texts[id] = await textOf(page, id);
@@ -192,13 +192,13 @@ async function expectSolved(page, name, a, b, c, before = []) {
     const texts = await shown(page);
     const negative = g.sign === 'negativ';
     same(`${name}: ${a}, ${b}, ${c} shows the native table's texts`, texts, {
-        label10: a === 1 ? String(b) : g.p,
-        label11: a === 1 ? String(c) : g.q,
-        label12: negative ? '?' : g.sign,
-        label13: negative ? '?' : g.x1,
-        label14: negative ? '?' : g.x2,
-        panel7: negative ? '?' : g.root,
-        panel13: g.sign,
+        p: a === 1 ? String(b) : g.p,
+        q: a === 1 ? String(c) : g.q,
+        discriminant: negative ? '?' : g.sign,
+        x1: negative ? '?' : g.x1,
+        x2: negative ? '?' : g.x2,
+        'status-root': negative ? '?' : g.root,
+        'status-discriminant': g.sign,
     });
     if (negative) {
         const dialog = await page.$eval('#message', (d) => ({ hidden: d.hidden, role: d.getAttribute('role') }));
@@ -287,9 +287,9 @@ async function main() {
             same('after Lösen the focus is on Wiederholen', await focused(page), 'repeat');
             await runAxe(page, 'solved');
             await page.keyboard.press('Enter');
-            same('Wiederholen starts over', [await shown(page), await textOf(page, 'panel13'),
+            same('Wiederholen starts over', [await shown(page), await textOf(page, 'status-discriminant'),
                 await page.$eval('#stepper-c .field', (e) => e.textContent), await focused(page)],
-                [{ label10: '1', label11: '1', label12: '?', label13: '?', label14: '?', panel7: '?', panel13: 'unbekannt' },
+                [{ p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'status-root': '?', 'status-discriminant': 'unbekannt' },
                  'unbekannt', '1', 'solve']);
             await expectCoreView(page, 'Wiederholen', coreView([], 1, 2, 5, 'solve', 'repeat'));
             await context.close();
@@ -314,8 +314,8 @@ async function main() {
                 if (a > 1) {
                     const g = golden(a, b, c);
                     same(`${a}, ${b}, ${c}: the preview of p and q while a >= 2`,
-                         [await page.$eval('#multiplier', (m) => m.hidden), await textOf(page, 'label10'),
-                          await textOf(page, 'label11')], [false, g.p, g.q]);
+                         [await page.$eval('#multiplier', (m) => m.hidden), await textOf(page, 'p'),
+                          await textOf(page, 'q')], [false, g.p, g.q]);
                     await expectCoreView(page, `${a}, ${b}, ${c}: the preview`, coreView(before, a, b, c));
                 }
                 await clickAt(page, '#solve');
@@ -440,7 +440,7 @@ async function main() {
             await clickTo(page, 'a', 2);
             await clickAt(page, '#solve');
             const g = golden(2, 5, 2);
-            same('an English browser gets the full stop', [await textOf(page, 'label13'), await textOf(page, 'label10')],
+            same('an English browser gets the full stop', [await textOf(page, 'x1'), await textOf(page, 'p')],
                  [g.x1.replace(',', '.'), g.p.replace(',', '.')]);
         } finally {
             await english.close();

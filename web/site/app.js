@@ -15,10 +15,10 @@
     // The element that shows each field of the core's view, by the field's
     // key; the steppers show the fields a, b and c.
     const places = {
-        aLine: 'label7', bLine: 'label8', cLine: 'label9', p: 'label10', q: 'label11', sign: 'label12',
-        x1: 'label13', x2: 'label14', fractionB: 'label15', fractionC: 'label16',
-        statusA: 'panel1', statusB: 'panel3', statusC: 'panel5', statusRoot: 'panel7',
-        statusX1: 'panel9', statusX2: 'panel11', statusSign: 'panel13',
+        aLine: 'a-line', bLine: 'b-line', cLine: 'c-line', p: 'p', q: 'q', sign: 'discriminant',
+        x1: 'x1', x2: 'x2', fractionB: 'fraction-b', fractionC: 'fraction-c',
+        statusA: 'status-a', statusB: 'status-b', statusC: 'status-c', statusRoot: 'status-root',
+        statusX1: 'status-x1', statusX2: 'status-x2', statusSign: 'status-discriminant',
     };
     const letters = ['a', 'b', 'c'];
     const capital = (letter) => letter.toUpperCase();
