@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The checks' tally: each check prints one line, "ok" or "FAILED" with what
+// was seen, and the run ends with "N passed, N failed". A check can be
+// marked as not possible in an engine, which is said, never counted.
+'use strict';
+
+let passed = 0;
+let failed = 0;
+let prefix = '';
+
+// The engine the following checks run in, printed before each.
+function inEngine(name) {
+    prefix = name ? `[${name}] ` : '';
+}
+
+function check(name, ok, detail) {
+    if (ok) {
+        passed++;
+        console.log(`ok      ${prefix}${name}`);
+    } else {
+        failed++;
+        console.log(`FAILED  ${prefix}${name}${detail ? `\n        ${detail}` : ''}`);
+    }
+    return ok;
+}
+
+function same(name, actual, expected) {
+    const ok = JSON.stringify(actual) === JSON.stringify(expected);
+    return check(name, ok, ok ? '' : `got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+// What an engine cannot do, and so is not checked in it.
+function cannot(what, why) {
+    console.log(`not run ${prefix}${what}: ${why}`);
+}
+
+function note(text) {
+    console.log(`        ${prefix}${text}`);
+}
+
+function failures() {
+    return failed;
+}
+
+// The closing line; the exit code says whether anything failed.
+function finish(extraFailure) {
+    if (extraFailure) {
+        failed++;
+        console.log(`FAILED  ${prefix}${extraFailure.stack || extraFailure}`);
+    }
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed ? 1 : 0);
+}
+
+module.exports = { inEngine, check, same, cannot, note, failures, finish };
