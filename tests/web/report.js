@@ -24,8 +24,18 @@ function check(name, ok, detail) {
     return ok;
 }
 
+// Objects compare by their keys and values, in whatever order a driver
+// hands the keys back (WebDriver does not keep it).
+function canonical(value) {
+    if (Array.isArray(value))
+        return value.map(canonical);
+    if (value && typeof value === 'object')
+        return Object.fromEntries(Object.keys(value).sort().map((key) => [key, canonical(value[key])]));
+    return value;
+}
+
 function same(name, actual, expected) {
-    const ok = JSON.stringify(actual) === JSON.stringify(expected);
+    const ok = JSON.stringify(canonical(actual)) === JSON.stringify(canonical(expected));
     return check(name, ok, ok ? '' : `got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
@@ -52,4 +62,4 @@ function finish(extraFailure) {
     process.exit(failed ? 1 : 0);
 }
 
-module.exports = { inEngine, check, same, cannot, note, failures, finish };
+module.exports = { canonical, inEngine, check, same, cannot, note, failures, finish };

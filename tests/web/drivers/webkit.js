@@ -178,15 +178,16 @@ class WebKitPage {
 }
 
 class WebKitBrowser {
-    constructor(engine, xvfb, child, port) {
+    constructor(engine, child, port, end) {
         this.engine = engine;
-        this.xvfb = xvfb;
         this.child = child;
         this.port = port;
+        this.end = end;
     }
 
     // Each page is a session of its own: a fresh MiniBrowser with nothing
-    // kept from another page.
+    // kept from another page. The driver holds one session at a time, so a
+    // page is closed before the next opens.
     async newPage(viewport) {
         const driver = await new Builder()
             .usingServer(`http://127.0.0.1:${this.port}`)
@@ -200,8 +201,7 @@ class WebKitBrowser {
     }
 
     async close() {
-        this.child.kill();
-        this.xvfb.process.kill();
+        this.end();
     }
 }
 
@@ -212,17 +212,28 @@ const webkit = {
         const xvfb = await startXvfb();
         const port = await freePort();
         const locale = `${language.replace('-', '_')}.UTF-8`;
-        const child = spawn(driverBinary, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'],
+        // The driver leads a process group of its own, with the browsers it
+        // starts, so that all of them end together, even when this run is
+        // cut short.
+        const child = spawn(driverBinary, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], detached: true,
             env: { ...process.env, DISPLAY: xvfb.display, LANG: locale, LC_ALL: locale,
                    LANGUAGE: language.replace('-', '_'), WAYLAND_DISPLAY: '' } });
+        const end = () => {
+            try {
+                process.kill(-child.pid, 'SIGKILL');
+            } catch (error) {
+                // already ended
+            }
+            xvfb.process.kill();
+        };
+        process.on('exit', end);
         try {
             await driverUp(port, child);
         } catch (error) {
-            child.kill();
-            xvfb.process.kill();
+            end();
             throw error;
         }
-        return new WebKitBrowser(this, xvfb, child, port);
+        return new WebKitBrowser(this, child, port, end);
     },
 };
 
