@@ -249,7 +249,11 @@ check-windows: qt-windows native-table
 
 # ---- The web edition ----------------------------------------------------
 # `make web` puts the page with the solver in WebAssembly into one folder of
-# static files, $(WEB_DIR)/site; serve it over http(s). MPFR, on GMP's
+# static files, $(WEB_DIR)/site, to serve over http(s), and the whole page
+# into one file that works opened from disk, $(WEB_DIR)/quadratik.html. The
+# page's texts and places come from the window's form description, its
+# start and constants from the form core (form-events, built for
+# WebAssembly and run under Node). MPFR, on GMP's
 # one-file mini-gmp, is built once for WebAssembly from Debian's source
 # packages into a cache outside the work tree (tools/build-wasm-deps.sh),
 # named by the sources' hashes and the configure line. `make check-web` compares solver-table
@@ -264,7 +268,7 @@ WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
 # The page's checks run in all three engines: Chromium, Firefox ESR and
 # WebKitGTK (its MiniBrowser, driven through WebKitWebDriver under Xvfb).
-WEB_PACKAGES := emscripten nodejs chromium imagemagick firefox-esr webkit2gtk-driver
+WEB_PACKAGES := emscripten nodejs chromium imagemagick python3 brotli firefox-esr webkit2gtk-driver
 
 .PHONY: web check-web web-screenshots deps-web
 
@@ -283,8 +287,10 @@ web: wasm-deps
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
 	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON
-	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table
-	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table form-events
+	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js > $(WEB_DIR)/web/core-start.lines
+	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --constants > $(WEB_DIR)/web/core-constants.lines
+	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html
 
 $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
 	@mkdir -p $(WEB_DIR)/npm
@@ -301,6 +307,24 @@ check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-loc
 web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs
+
+# How fast the page answers beside a plain page with the same pictures, and
+# Lighthouse's scores (bench/web/run.js; puppeteer-core and Lighthouse from
+# npm, pinned by bench/web/package-lock.json). It prints figures and judges
+# nothing. BENCH_WEB_RUNS cold loads per page and condition, and
+# BENCH_WEB_LIGHTHOUSE_RUNS Lighthouse runs per page, interleaved.
+BENCH_WEB_RUNS            ?= 7
+BENCH_WEB_LIGHTHOUSE_RUNS ?= 3
+
+.PHONY: bench-web
+$(WEB_DIR)/bench-npm/node_modules/.package-lock.json: bench/web/package.json bench/web/package-lock.json | deps-web
+	@mkdir -p $(WEB_DIR)/bench-npm
+	cp bench/web/package.json bench/web/package-lock.json $(WEB_DIR)/bench-npm/
+	cd $(WEB_DIR)/bench-npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
+	NODE_PATH=$(CURDIR)/$(WEB_DIR)/bench-npm/node_modules node bench/web/run.js \
+	  $(WEB_DIR)/site $(BENCH_WEB_RUNS) $(BENCH_WEB_LIGHTHOUSE_RUNS)
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed

@@ -1,37 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Puts the finished site into one folder of static files: the page, its
-# style and script, the solver module (solver.js, solver.wasm from the
-# Emscripten build), the program's pictures and icons, and the glyphs of the
-# buttons with their key colour made transparent. Writes the service
-# worker's list of files and its version, a hash of their contents.
+# Puts the finished site into one folder of static files, and the whole page
+# into one file to hand out.
 #
-#   web/build-site.sh MODULE_DIR OUT_DIR
+# The page is written from its template with the texts and places of the
+# window's form description and the form core's start and constants
+# (fill-page.py), its style sheet and scripts inside (bundle.py). Beside it
+# in the site: the solver's WebAssembly, the program's pictures and icons,
+# the manifest and the service worker, with its list of files and its
+# version, a hash of their contents; and a gzip and a brotli copy of every
+# text file and of the WebAssembly, for servers that send those. The single
+# file holds the pictures and the solver too. The glyphs of the buttons get
+# their key colour made transparent.
+#
+#   web/build-site.sh MODULE_DIR OUT_DIR SINGLE_FILE
+#
+# MODULE_DIR holds the Emscripten build's solver.js and solver.wasm, and the
+# form core's start and constants as form-events writes them
+# (core-start.lines, core-constants.lines).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 resources=$here/../resources
+form_ui=$here/../window/form1.ui
 module=$1
 out=$2
+single_file=$(realpath -m "$3")
 
 rm -rf "$out"
-mkdir -p "$out/pictures" "$out/glyphs" "$out/icon"
-cp "$here/site/index.html" "$here/site/style.css" "$here/site/app.js" "$here/site/manifest.webmanifest" "$out/"
-cp "$module/solver.js" "$module/solver.wasm" "$out/"
+mkdir -p "$out/pictures" "$out/icon"
+parts=$(mktemp -d)
+trap 'rm -rf "$parts"' EXIT
+
+cp "$here/site/manifest.webmanifest" "$out/"
+cp "$module/solver.wasm" "$out/"
 cp "$resources"/pictures/*.png "$out/pictures/"
 cp "$resources"/icon/quadratik.png "$resources"/icon/quadratik-64.png "$resources"/icon/quadratik-128.png \
    "$resources"/icon/quadratik.svg "$out/icon/"
 # The glyph pictures mark transparency by the colour of their bottom-left
 # pixel, olive; the page's copies carry it as real transparency, without
-# the time stamps ImageMagick would write.
+# the time stamps ImageMagick would write. They go inside the page.
+mkdir -p "$parts/glyphs"
 for glyph in ok ok@2x retry retry@2x; do
     convert "$resources/glyphs/$glyph.png" -transparent 'rgb(128,128,0)' -strip \
-        -define png:exclude-chunks=date,time "$out/glyphs/$glyph.png"
+        -define png:exclude-chunks=date,time "$parts/glyphs/$glyph.png"
 done
+
+# What bundle.py puts inside the page, in one folder.
+cp "$here/site/style.css" "$here/site/app.js" "$here/site/solver-wasm.js" "$module/solver.js" \
+   "$module/solver.wasm" "$parts/"
+cp -r "$out/pictures" "$out/icon" "$parts/"
+python3 "$here/fill-page.py" "$form_ui" "$here/site/index.html" \
+    "$module/core-start.lines" "$module/core-constants.lines" > "$parts/filled.html"
+python3 "$here/bundle.py" "$parts/filled.html" "$parts" > "$out/index.html"
+python3 "$here/bundle.py" --single-file "$parts/filled.html" "$parts" > "$single_file"
 
 cd "$out"
 files=$(find . -type f ! -name sw.js | LC_ALL=C sort | sed 's|^\./||')
 version=$(for f in $files; do sha256sum "$f"; done | sha256sum | cut -c1-16)
 list=$(printf '"./", ' ; for f in $files; do printf '"%s", ' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" "$here/site/sw.js" > sw.js
-echo "web: the site is in $out ($(du -sb . | cut -f1) bytes in $(echo "$files" | wc -l) files and sw.js)"
+
+# Compressed copies of what compresses: text and WebAssembly, not PNG. No
+# names or times inside, so that a build gives the same bytes.
+find . -type f \( -name '*.html' -o -name '*.js' -o -name '*.webmanifest' -o -name '*.svg' -o -name '*.wasm' \) \
+    | LC_ALL=C sort | while read -r f; do
+    gzip -9 -n -k -f "$f"
+    brotli -q 11 -k -f "$f"
+done
+
+size() { stat -c %s "$1"; }
+echo "web: the site is in $out ($(du -sb --exclude='*.gz' --exclude='*.br' . | cut -f1) bytes in $(echo "$files" | wc -l) files and sw.js;" \
+     "solver.wasm $(size solver.wasm) bytes, $(size solver.wasm.gz) with gzip, $(size solver.wasm.br) with brotli)"
+echo "web: the single file is $single_file ($(size "$single_file") bytes)"

@@ -3,7 +3,10 @@
 // steppers, buttons and message box, the layout and the focus). What each
 // element shows, the steppers' ranges and which controls take input come
 // from the form core, compiled to WebAssembly with the solver (solver.js,
-// solver.wasm): the page hands it each event and writes the view it returns.
+// solver.wasm): the page hands it each event and writes the view it returns
+// into the elements that name the view's field (data-view). The core's
+// start and constants are in the page itself, so that it answers from its
+// first paint; events that come before the core wait for it.
 'use strict';
 
 (function () {
@@ -12,14 +15,6 @@
     // ',' for a German browser, '.' for any other language.
     const decimalMark = /^de\b/i.test(navigator.language || '') ? ',' : '.';
 
-    // The element that shows each field of the core's view, by the field's
-    // key; the steppers show the fields a, b and c.
-    const places = {
-        aLine: 'a-line', bLine: 'b-line', cLine: 'c-line', p: 'p', q: 'q', sign: 'discriminant',
-        x1: 'x1', x2: 'x2', fractionB: 'fraction-b', fractionC: 'fraction-c',
-        statusA: 'status-a', statusB: 'status-b', statusC: 'status-c', statusRoot: 'status-root',
-        statusX1: 'status-x1', statusX2: 'status-x2', statusSign: 'status-discriminant',
-    };
     const letters = ['a', 'b', 'c'];
     const capital = (letter) => letter.toUpperCase();
 
@@ -111,63 +106,6 @@
         }
     }
 
-    function startPage(core) {
-        core._quadratik_set_decimal_mark(decimalMark.charCodeAt(0));
-        // The core answers in lines of a key, a tab and a value.
-        const entries = (pointer) => new Map(core.UTF8ToString(pointer).split('\n').filter((line) => line)
-            .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
-        const constants = entries(core._quadratik_constants());
-        write($('message-title'), constants.get('messageTitle'));
-        write($('message-text'), constants.get('messageText'));
-
-        const solveButton = $('solve');
-        const repeatButton = $('repeat');
-        const steppers = {};
-
-        // The view of one event: its texts and state, then the focus where
-        // the event leaves it, then what the event brings once, the
-        // sentence for the live region or the message box.
-        function act(view, focus) {
-            solveButton.disabled = view.get('solveEnabled') !== '1';
-            repeatButton.disabled = view.get('repeatEnabled') !== '1';
-            for (const letter of letters) {
-                steppers[letter].setEnabled(view.get('steppersEnabled') === '1');
-                steppers[letter].show(Number(view.get('stepper' + capital(letter))), view.get(letter));
-            }
-            $('multiplier').hidden = view.get('fractionBox') !== '1';
-            for (const [key, id] of Object.entries(places))
-                write($(id), view.get(key));
-            if (focus)
-                focus.focus();
-            write($('announcer'), view.get('announcement'));
-            if (view.get('messageBox') === '1')
-                messageBox.open();
-        }
-
-        for (const letter of letters) {
-            const range = { min: Number(constants.get('min' + capital(letter))),
-                            max: Number(constants.get('max' + capital(letter))) };
-            steppers[letter] = new Stepper($('stepper-' + letter), range,
-                (value) => act(entries(core._quadratik_step(letter.charCodeAt(0), value))));
-        }
-        act(entries(core._quadratik_view()));
-
-        // The focus goes on to the next button, as on the desktop.
-        const solve = () => act(entries(core._quadratik_solve()), repeatButton);
-        const repeat = () => act(entries(core._quadratik_repeat()), solveButton);
-        solveButton.addEventListener('click', solve);
-        repeatButton.addEventListener('click', repeat);
-        // Alt+W starts over, as on the desktop.
-        document.addEventListener('keydown', (event) => {
-            if (event.altKey && !event.ctrlKey && (event.key === 'w' || event.key === 'W') && !repeatButton.disabled
-                && $('message').hidden) {
-                event.preventDefault();
-                repeat();
-            }
-        });
-        document.body.classList.add('ready');
-    }
-
     // The message box: a modal alert dialog that takes the focus to its OK
     // button and, when closed, gives it back to where it was.
     const messageBox = {
@@ -197,26 +135,126 @@
         }
     });
 
-    // The designed 742 x 412 window, scaled to fit a wide screen; a narrow
-    // or touch screen gets the reflowed layout from the style sheet.
-    const designed = { width: 742, height: 412 };
+    // The core answers in lines of a key, a tab and a value.
+    const entries = (text) => new Map(text.split('\n').filter((line) => line)
+        .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
+
+    // The form core's start and constants, which the build wrote into the
+    // page, so that it shows the start and takes input from its first
+    // paint; the core itself follows from WebAssembly.
+    const constants = entries($('core-constants').textContent);
+    write($('message-title'), constants.get('messageTitle'));
+    write($('message-text'), constants.get('messageText'));
+
+    const solveButton = $('solve');
+    const repeatButton = $('repeat');
+    const steppers = {};
+    const places = [...document.querySelectorAll('[data-view]')].filter((element) => !element.matches('[role="spinbutton"]'));
+
+    // The view of one event: its texts and state, then the focus where
+    // the event leaves it, then what the event brings once, the sentence
+    // for the live region or the message box.
+    function act(view, focus) {
+        solveButton.disabled = view.get('solveEnabled') !== '1';
+        repeatButton.disabled = view.get('repeatEnabled') !== '1';
+        for (const letter of letters) {
+            steppers[letter].setEnabled(view.get('steppersEnabled') === '1');
+            steppers[letter].show(Number(view.get('stepper' + capital(letter))), view.get(letter));
+        }
+        $('multiplier').hidden = view.get('fractionBox') !== '1';
+        for (const element of places)
+            write(element, view.get(element.dataset.view));
+        if (focus)
+            focus.focus();
+        write($('announcer'), view.get('announcement'));
+        if (view.get('messageBox') === '1')
+            messageBox.open();
+    }
+
+    // Each event goes to the core; until the core is there, the events
+    // wait in order and are answered as soon as it is.
+    let core = null;
+    const waiting = [];
+    function send(event, focus) {
+        if (core)
+            act(entries(core.UTF8ToString(event(core))), focus);
+        else
+            waiting.push([event, focus]);
+    }
+
+    for (const letter of letters) {
+        const range = { min: Number(constants.get('min' + capital(letter))),
+                        max: Number(constants.get('max' + capital(letter))) };
+        steppers[letter] = new Stepper($('stepper-' + letter), range, (value) => {
+            // The stepper shows its own position at once; the core's view
+            // brings the texts that follow from it.
+            if (!core)
+                steppers[letter].show(value, String(value));
+            send((module) => module._quadratik_step(letter.charCodeAt(0), value));
+        });
+    }
+    act(entries($('core-start').textContent));
+
+    // The focus goes on to the next button, as on the desktop.
+    const solve = () => send((module) => module._quadratik_solve(), repeatButton);
+    const repeat = () => send((module) => module._quadratik_repeat(), solveButton);
+    solveButton.addEventListener('click', solve);
+    repeatButton.addEventListener('click', repeat);
+    // Alt+W starts over, as on the desktop.
+    document.addEventListener('keydown', (event) => {
+        if (event.altKey && !event.ctrlKey && (event.key === 'w' || event.key === 'W') && !repeatButton.disabled
+            && $('message').hidden) {
+            event.preventDefault();
+            repeat();
+        }
+    });
+
+    function startCore(module) {
+        core = module;
+        core._quadratik_set_decimal_mark(decimalMark.charCodeAt(0));
+        if (!waiting.length)
+            send((module) => module._quadratik_view());
+        for (const [event, focus] of waiting.splice(0))
+            send(event, focus);
+        document.body.classList.add('ready');
+    }
+
+    // The designed window (its size from the form description, which the
+    // build wrote into the stage's --w and --h), scaled to fit a wide
+    // screen; a narrow or touch screen gets the reflowed layout from the
+    // style sheet.
+    const stage = $('stage');
+    const designed = { width: parseFloat(stage.style.getPropertyValue('--w')),
+                       height: parseFloat(stage.style.getPropertyValue('--h')) };
     const wide = window.matchMedia('(min-width: 760px) and (not (pointer: coarse))');
     function fit() {
-        const stage = $('stage');
         if (!wide.matches) {
             stage.style.removeProperty('--scale');
             return;
         }
-        const scale = Math.min(window.innerWidth / designed.width, window.innerHeight / designed.height);
+        const frame = 2 * parseFloat(getComputedStyle(stage).paddingTop);
+        const scale = Math.min((window.innerWidth - frame) / designed.width,
+                               (window.innerHeight - frame) / designed.height);
         stage.style.setProperty('--scale', String(Math.max(1, Math.floor(scale * 100) / 100)));
     }
     window.addEventListener('resize', fit);
     wide.addEventListener('change', fit);
     fit();
 
-    // Every file is kept for offline use once the page has been seen.
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js');
+    // The site, installable as an app (it names its manifest), keeps every
+    // file for offline use once the page has been seen; the single file
+    // needs none. Registered after the load, so that it does not compete
+    // with the page's own files.
+    if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]'))
+        window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 
-    createSolver().then(startPage);
+    // The solver module, from the WebAssembly that solver-wasm.js began to
+    // compile when the page began.
+    createSolver({
+        instantiateWasm(imports, receive) {
+            solverWasm.then((module) => WebAssembly.instantiate(module, imports)
+                .then((instance) => receive(instance, module)));
+            return {};
+        },
+    }).then(startCore);
 })();

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// How fast the web edition answers, beside a plain HTML page with the same
+// pictures, in Debian's Chromium: cold loads, one page after the other in
+// one interleaved run, and the medians of
+//   - the time from the request to the first answered Lösen, on the local
+//     network as it is and under mobile throttling (150 ms round trip,
+//     1.6 Mbit/s down, the processor 4 times slower);
+//   - the bytes transferred;
+//   - Lighthouse's four scores (mobile, its own simulated throttling) and
+//     its total blocking time.
+// Lösen is pressed with the mouse as soon as it shows, and again every
+// PRESS_AGAIN_MS while unanswered, as a person would press again; at
+// a = b = c = 1 the answer is the discriminant's sign, "negativ", in the
+// status line. A program
+// that prints figures, not a test: it judges nothing.
+//
+//   node run.js SITE_DIR [RUNS] [LIGHTHOUSE_RUNS]
+'use strict';
+
+const { pathToFileURL } = require('url');
+const puppeteer = require('puppeteer-core');
+const { serveSite } = require('./serve.js');
+
+const [siteDir, runsText = '7', lighthouseRunsText = '3'] = process.argv.slice(2);
+const runs = Number(runsText);
+const lighthouseRuns = Number(lighthouseRunsText);
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+const PRESS_AGAIN_MS = 100;
+const TIMEOUT_MS = 60000;
+const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
+// Lighthouse's mobile figures, applied by the browser itself.
+const mobile = {
+    network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+    cpuSlowdown: 4,
+};
+const pages = [{ name: 'web edition', path: '/' }, { name: 'plain page', path: '/plain/' }];
+const conditions = [{ name: 'unthrottled', throttled: false }, { name: 'mobile throttling', throttled: true }];
+
+const median = (values) => {
+    const sorted = [...values].sort((x, y) => x - y);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Marks in the page the moment of the answer, by the page's own clock
+// (milliseconds since the request): the discriminant's sign "negativ" in the
+// status line (any of its panels, so that a build from before the panels
+// were named can be measured too). Installed before the page's own scripts;
+// it only watches.
+function watchForAnswer() {
+    const answered = () => [...document.querySelectorAll('#status-discriminant, #statusbar span')]
+        .some((element) => element.textContent === 'negativ');
+    new MutationObserver((changes, observer) => {
+        if (answered()) {
+            window.benchAnsweredAt = performance.now();
+            observer.disconnect();
+        }
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+// Where Lösen is, once it is shown; null before.
+function solveButtonCentre() {
+    const button = document.getElementById('solve');
+    const box = button && button.getBoundingClientRect();
+    return box && box.width ? { x: box.x + box.width / 2, y: box.y + box.height / 2 } : null;
+}
+
+// One cold load: milliseconds from the request to the answer, the presses it
+// took, and the bytes transferred until the network is idle.
+async function firstAnswer(browser, url, throttled) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.setViewport(desktop);
+        const client = await page.createCDPSession();
+        await client.send('Network.enable');
+        await client.send('Network.setCacheDisabled', { cacheDisabled: true });
+        if (throttled) {
+            await client.send('Network.emulateNetworkConditions', mobile.network);
+            await client.send('Emulation.setCPUThrottlingRate', { rate: mobile.cpuSlowdown });
+        }
+        let bytes = 0;
+        client.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+        await page.evaluateOnNewDocument(watchForAnswer);
+        const loaded = page.goto(url, { waitUntil: 'load', timeout: TIMEOUT_MS });
+        const started = Date.now();
+        let presses = 0;
+        let pressedAt = 0;
+        let answeredAt;
+        while (!(answeredAt = await page.evaluate(() => window.benchAnsweredAt).catch(() => undefined))) {
+            if (Date.now() - started > TIMEOUT_MS)
+                throw new Error(`${url}: no answer after ${TIMEOUT_MS} ms`);
+            if (Date.now() - pressedAt < PRESS_AGAIN_MS)
+                continue;
+            const centre = await page.evaluate(solveButtonCentre).catch(() => null);
+            if (centre) {
+                await page.mouse.click(centre.x, centre.y);
+                presses++;
+                pressedAt = Date.now();
+            }
+        }
+        await loaded;
+        await page.waitForNetworkIdle({ idleTime: 500, timeout: TIMEOUT_MS });
+        return { ms: answeredAt, presses, bytes };
+    } finally {
+        await context.close();
+    }
+}
+
+async function lighthouseRun(lighthouse, port, url) {
+    const { lhr } = await lighthouse(url, {
+        port, output: 'json', logLevel: 'error',
+        onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'],
+    });
+    const score = (id) => Math.round(lhr.categories[id].score * 100);
+    return {
+        performance: score('performance'), accessibility: score('accessibility'),
+        'best practices': score('best-practices'), SEO: score('seo'),
+        'total blocking time (ms)': lhr.audits['total-blocking-time'].numericValue,
+        'first contentful paint (ms)': lhr.audits['first-contentful-paint'].numericValue,
+        'largest contentful paint (ms)': lhr.audits['largest-contentful-paint'].numericValue,
+    };
+}
+
+async function main() {
+    // An ES module, found where require() finds packages (NODE_PATH).
+    const { default: lighthouse } = await import(pathToFileURL(require.resolve('lighthouse')).href);
+    const server = await serveSite(siteDir);
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--remote-debugging-port=0'];
+    if (process.getuid && process.getuid() === 0)
+        args.push('--no-sandbox');
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+    const port = Number(new URL(browser.wsEndpoint()).port);
+
+    // figures[page][measure] = [values]
+    const figures = Object.fromEntries(pages.map((page) => [page.name, {}]));
+    const add = (page, measure, value) => (figures[page.name][measure] ||= []).push(value);
+    try {
+        for (let run = 0; run < runs; run++) {
+            for (const condition of conditions) {
+                for (const page of pages) {
+                    const result = await firstAnswer(browser, origin + page.path, condition.throttled);
+                    add(page, `first answered Lösen, ${condition.name} (ms)`, result.ms);
+                    add(page, `presses, ${condition.name}`, result.presses);
+                    if (!condition.throttled)
+                        add(page, 'bytes transferred', result.bytes);
+                    console.error(`run ${run + 1}/${runs} ${condition.name} ${page.name}: ${Math.round(result.ms)} ms, `
+                                  + `${result.presses} press(es), ${result.bytes} bytes`);
+                }
+            }
+        }
+        for (let run = 0; run < lighthouseRuns; run++) {
+            for (const page of pages) {
+                const result = await lighthouseRun(lighthouse, port, origin + page.path);
+                for (const [measure, value] of Object.entries(result))
+                    add(page, `Lighthouse ${measure}`, value);
+                console.error(`Lighthouse ${run + 1}/${lighthouseRuns} ${page.name}: ${JSON.stringify(result)}`);
+            }
+        }
+    } finally {
+        await browser.close();
+        server.close();
+    }
+
+    const [web, plain] = pages.map((page) => figures[page.name]);
+    console.log(`Medians of ${runs} cold loads and ${lighthouseRuns} Lighthouse runs per page (Chromium ${
+        await chromiumVersion()}):`);
+    console.log(`${'measure'.padEnd(48)} ${'web edition'.padStart(12)} ${'plain page'.padStart(12)} ${'ratio'.padStart(7)}`);
+    for (const measure of Object.keys(web)) {
+        const [w, p] = [median(web[measure]), median(plain[measure])];
+        const ratio = p ? (w / p).toFixed(2) + '×' : '';
+        console.log(`${measure.padEnd(48)} ${String(Math.round(w)).padStart(12)} ${String(Math.round(p)).padStart(12)} ${
+            ratio.padStart(7)}`);
+    }
+}
+
+async function chromiumVersion() {
+    const { execFileSync } = require('child_process');
+    return execFileSync(chromium, ['--version']).toString().trim().replace(/^Chromium /, '').split(' ')[0];
+}
+
+main().catch((error) => {
+    console.error(error.stack || error);
+    process.exit(1);
+});
