@@ -76,6 +76,8 @@ if ! unshare "${namespace[@]}" true 2>/dev/null; then
         fail "no PID namespace for Orca here (unshare: $(cat "$orca_dir/unshare.log"))"
 fi
 mkdir -p "$orca_dir/settings"
+# A test may hand Orca settings of its own (orca_settings, a user-settings.conf).
+[ -z "${orca_settings:-}" ] || cp "$orca_settings" "$orca_dir/settings/user-settings.conf"
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 unshare "${namespace[@]}" \
     orca --replace --user-prefs "$orca_dir/settings" >"$orca_dir/orca.log" 2>&1 </dev/null &
 orca_pid=$!

@@ -83,6 +83,11 @@ STEPS = [
     ("Return", "Enter solves 1, 1, 1: the message box",
      [rf"{re.escape(BOX_TITLE)}|{re.escape(BOX_TEXT)}", button("OK")], []),
     ("Escape", "Escape closes the message box", [button("Wiederholen")], [GREYED]),
+    # Orca reads the whole page from its top (Say All, on the keypad's
+    # plus): the result lines are x1 and x2, with no word for a subscript
+    # and no x on its own. The last words are the status bar's sign.
+    ("ctrl+Home KP_Add", "Say All from the top", [r"\bLösen\b", r"(^|\s)negativ\.?$"],
+     [SUBSCRIPT, r"^x\.?$"]),
 ]
 
 
@@ -133,6 +138,11 @@ def browser_command(browser, url, profile):
                 text = ("true" if value else "false") if isinstance(value, bool) else f'"{value}"'
                 prefs.write(f'user_pref("{key}", {text});\n')
         return ["firefox-esr", "--no-remote", "--profile", profile, "--kiosk", url]
+    # Chromium's own interface is English here: no offer to translate the
+    # German page.
+    os.makedirs(os.path.join(profile, "Default"), exist_ok=True)
+    with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as prefs:
+        prefs.write('{"translate": {"enabled": false}, "browser": {"check_default_browser": false}}')
     command = ["chromium", f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check",
                "--force-renderer-accessibility", "--disable-gpu", "--lang=de", "--accept-lang=de-DE",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -143,7 +153,7 @@ def browser_command(browser, url, profile):
 
 
 def wait_until_ready(browser):
-    """Waits until the page's solver is ready: then the stepper of a has its range (1 to 100)."""
+    """Waits until the page's steppers have their range (a from 1 to 100) and the page has the keyboard focus."""
     import pyatspi
 
     deadline = time.monotonic() + READY_SECONDS
@@ -155,7 +165,9 @@ def wait_until_ready(browser):
             try:
                 field = pyatspi.findDescendant(
                     app, lambda a: a.getRoleName() == "spin button" and a.name == "Koeffizient a")
-                if field is not None and field.queryValue().minimumValue == 1:
+                document = pyatspi.findDescendant(app, lambda a: a.getRoleName() == "document web")
+                if (field is not None and field.queryValue().minimumValue == 1 and document is not None
+                        and document.getState().contains(pyatspi.STATE_FOCUSED)):
                     return
             except Exception:
                 continue
@@ -164,7 +176,8 @@ def wait_until_ready(browser):
 
 
 def run(browser, log, explore):
-    said = log.wait_for("the page at start", rf"\b{re.escape(TITLE)}\b")
+    # Orca tells when the page has loaded; the first key comes after that.
+    said = log.wait_for("the page at start", rf"^Laden von {re.escape(TITLE)} abgeschlossen")
     print(f"start: {said}")
     failures = []
     for keys, meaning, expected, unwanted in STEPS:

@@ -14,6 +14,9 @@ site=$2
 here=$(cd "$(dirname "$0")" && pwd)
 accessibility=$here/../accessibility
 XVFB_SCREEN=1280x1024x24
+# Orca's defaults, except that a page is neither summarised nor read aloud
+# as a whole when it has loaded: the keys are to lead, from the first one.
+orca_settings=$here/orca-settings.json
 . "$accessibility/atspi-session.sh"
 . "$accessibility/orca-session.sh"
 
