@@ -47,7 +47,7 @@ for glyph in ok ok@2x retry retry@2x; do
 done
 
 # What bundle.py puts inside the page, in one folder.
-cp "$here/site/style.css" "$here/site/app.js" "$here/site/solver-wasm.js" "$module/solver.js" \
+cp "$here/site/style.css" "$here/site/fit.js" "$here/site/app.js" "$here/site/load-solver.js" "$module/solver.js" \
    "$module/solver.wasm" "$parts/"
 cp -r "$out/pictures" "$out/icon" "$parts/"
 python3 "$here/fill-page.py" "$form_ui" "$here/site/index.html" \

@@ -6,9 +6,9 @@ glyphs the style sheet names go in as data: addresses.
 
 With --single-file everything goes inside: the pictures and icon as data:
 addresses and the WebAssembly as base64 text in the element solver-wasm,
-which solver-wasm.js (moved after it) compiles without a fetch. The links
-to the manifest and the touch icon go, for a file opened from disk has no
-server to ask; app.js then registers no service worker.
+which load-solver.js (moved after it, before app.js) compiles without a
+fetch. The links to the manifest and the touch icon go, for a file opened
+from disk has no server to ask; app.js then registers no service worker.
 
     bundle.py [--single-file] PAGE FILES_DIR > OUT.html
 
@@ -47,15 +47,15 @@ def bundle(page, files, single_file):
     if single_file:
         page = re.sub(r'<link rel="(?:manifest|apple-touch-icon)"[^>]*>\n', '', page)
         # The solver's text first, then the script that compiles it.
-        head_script = '<script src="solver-wasm.js"></script>\n'
+        head_script = '<script src="load-solver.js"></script>\n'
         if head_script not in page:
-            sys.exit('bundle: the page does not load solver-wasm.js')
+            sys.exit('bundle: the page does not load load-solver.js')
         page = page.replace(head_script, '')
         with open(os.path.join(files, 'solver.wasm'), 'rb') as file:
             wasm = base64.b64encode(file.read()).decode('ascii')
-        page = page.replace('<script src="solver.js"></script>',
+        page = page.replace('<script src="app.js"></script>',
                             f'<script type="application/wasm" id="solver-wasm">{wasm}</script>\n'
-                            f'{head_script}<script src="solver.js"></script>')
+                            f'{head_script}<script src="app.js"></script>')
         page = pictures.sub(lambda m: data_address(files, m[0]), page)
 
     page = re.sub(r'<script src="([^"]+)"></script>',

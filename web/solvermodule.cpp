@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The form core as the page calls it from JavaScript: the page hands it each
 // event (a stepper moved, Lösen, Wiederholen) and gets back the whole view
-// to show, and at start the form's constants (the steppers' ranges, the
-// message box's texts), both as "key<TAB>value" lines (form/lines.h). The
-// page chooses the decimal mark. A returned text lives until the next call.
+// to show, as "key<TAB>value" lines (form/lines.h). The page chooses the
+// decimal mark. A returned text lives until the next call. The form's
+// constants and its start are written into the page when it is built.
 
 #include "form/form.h"
 #include "form/lines.h"
@@ -48,11 +48,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void quadratik_set_decimal_mark(int mark)
 {
     solver::SetDecimalMark(char(mark));
-}
-
-EMSCRIPTEN_KEEPALIVE const char *quadratik_constants()
-{
-    return answer(form::ConstantLines());
 }
 
 // The view as it stands, at start the form's start.

@@ -170,7 +170,8 @@ async function main() {
     console.log(`${'measure'.padEnd(48)} ${'web edition'.padStart(12)} ${'plain page'.padStart(12)} ${'ratio'.padStart(7)}`);
     for (const measure of Object.keys(web)) {
         const [w, p] = [median(web[measure]), median(plain[measure])];
-        const ratio = p ? (w / p).toFixed(2) + '×' : '';
+        // Times and sizes are compared; scores and presses are shown as they are.
+        const ratio = /\(ms\)$|^bytes/.test(measure) && p ? (w / p).toFixed(2) + '×' : '';
         console.log(`${measure.padEnd(48)} ${String(Math.round(w)).padStart(12)} ${String(Math.round(p)).padStart(12)} ${
             ratio.padStart(7)}`);
     }

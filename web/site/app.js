@@ -224,28 +224,6 @@
         document.body.classList.add('ready');
     }
 
-    // The designed window (its size from the form description, which the
-    // build wrote into the stage's --w and --h), scaled to fit a wide
-    // screen; a narrow or touch screen gets the reflowed layout from the
-    // style sheet.
-    const stage = $('stage');
-    const designed = { width: parseFloat(stage.style.getPropertyValue('--w')),
-                       height: parseFloat(stage.style.getPropertyValue('--h')) };
-    const wide = window.matchMedia('(min-width: 760px) and (not (pointer: coarse))');
-    function fit() {
-        if (!wide.matches) {
-            stage.style.removeProperty('--scale');
-            return;
-        }
-        const frame = 2 * parseFloat(getComputedStyle(stage).paddingTop);
-        const scale = Math.min((window.innerWidth - frame) / designed.width,
-                               (window.innerHeight - frame) / designed.height);
-        stage.style.setProperty('--scale', String(Math.max(1, Math.floor(scale * 100) / 100)));
-    }
-    window.addEventListener('resize', fit);
-    wide.addEventListener('change', fit);
-    fit();
-
     // The site, installable as an app (it names its manifest), keeps every
     // file for offline use once the page has been seen; the single file
     // needs none. Registered after the load, so that it does not compete
@@ -253,13 +231,7 @@
     if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]'))
         window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 
-    // The solver module, from the WebAssembly that solver-wasm.js began to
-    // compile when the page began.
-    createSolver({
-        instantiateWasm(imports, receive) {
-            solverWasm.then((module) => WebAssembly.instantiate(module, imports)
-                .then((instance) => receive(instance, module)));
-            return {};
-        },
-    }).then(startCore);
+    // The solver module, which load-solver.js began to load when the page
+    // began.
+    solverReady.then(startCore);
 })();
