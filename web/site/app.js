@@ -139,6 +139,13 @@
             event.preventDefault();
         }
     });
+    // Whatever moves the focus while the box is open, it comes back to OK:
+    // WebKitGTK reports Shift+Tab as an "Unidentified" key (X's
+    // ISO_Left_Tab), which the handler above cannot tell from others.
+    document.addEventListener('focusin', (event) => {
+        if (!$('message').hidden && !$('message').contains(event.target))
+            $('message-ok').focus();
+    });
 
     // The core answers in lines of a key, a tab and a value.
     const entries = (text) => new Map(text.split('\n').filter((line) => line)
