@@ -309,7 +309,9 @@ endef
 WEB_TESTS_ENV := NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules
 
 check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
+	@date +%s > $(WEB_DIR)/table.start
 	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
+	@echo "check-web: the table under Node took $$(( $$(date +%s) - $$(cat $(WEB_DIR)/table.start) )) s"
 	$(call timed,the browser suite in three engines,$(WEB_TESTS_ENV) node tests/web/check-web.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) --single-file=$(WEB_DIR)/quadratik.html)
 	$(call timed,random use in Chromium,$(WEB_TESTS_ENV) node tests/web/random-use.js \
