@@ -146,6 +146,11 @@
         if (!$('message').hidden && !$('message').contains(event.target))
             $('message-ok').focus();
     });
+    // A click or tap beside the box would take the focus from OK to nothing.
+    document.addEventListener('mousedown', (event) => {
+        if (!$('message').hidden && !$('message').contains(event.target))
+            event.preventDefault();
+    }, true);
 
     // The core answers in lines of a key, a tab and a value.
     const entries = (text) => new Map(text.split('\n').filter((line) => line)
