@@ -269,7 +269,9 @@ WASM_DEPS_CACHE ?= $(HOME)/.cache/quadratik/wasm-deps
 # Node's own fetch.
 WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
-WEB_PACKAGES := emscripten nodejs chromium imagemagick python3 brotli
+# The page's checks run in all three engines: Chromium, Firefox ESR and
+# WebKitGTK (its MiniBrowser, driven through WebKitWebDriver under Xvfb).
+WEB_PACKAGES := emscripten nodejs chromium imagemagick python3 brotli firefox-esr webkit2gtk-driver
 
 .PHONY: web check-web web-screenshots deps-web
 
@@ -298,16 +300,33 @@ $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web
 	cp tests/web/package.json tests/web/package-lock.json $(WEB_DIR)/npm/
 	cd $(WEB_DIR)/npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 
+# Each part of check-web prints its time. $(1) names it, $(2) runs it.
+define timed
+	@start=$$(date +%s); status=0; $(2) || status=$$?; \
+	echo "check-web: $(1) took $$(( $$(date +%s) - start )) s"; exit $$status
+endef
+
+# The browser suite in Chromium, Firefox ESR and WebKitGTK, the one-file
+# page from disk in each; a random run in Chromium (SEED=N replays one);
+# Orca listening to the page in Firefox ESR and in Chromium.
+WEB_TESTS_ENV := NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules
+
 check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
+	@date +%s > $(WEB_DIR)/table.start
 	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
-	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM)
+	@echo "check-web: the table under Node took $$(( $$(date +%s) - $$(cat $(WEB_DIR)/table.start) )) s"
+	$(call timed,the browser suite in three engines,$(WEB_TESTS_ENV) node tests/web/check-web.js \
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) --single-file=$(WEB_DIR)/quadratik.html)
+	$(call timed,random use in Chromium,$(WEB_TESTS_ENV) node tests/web/random-use.js \
+	  $(WEB_DIR)/site $(NATIVE_TABLE) $(NATIVE_FORM) $(if $(SEED),--seed=$(SEED)))
+	$(call timed,Orca with Firefox ESR,tests/web/page-orca.sh firefox $(WEB_DIR)/site)
+	$(call timed,Orca with Chromium,tests/web/page-orca.sh chromium $(WEB_DIR)/site)
 
 # The page on a phone in portrait, a tablet in landscape and a desktop,
 # after a solve, and the message box, into docs/.
 web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
-	NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules node tests/web/check-web.js \
-	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs
+	$(WEB_TESTS_ENV) node tests/web/check-web.js \
+	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) docs --engines=chromium
 
 # How fast the page answers beside a plain page with the same pictures, and
 # Lighthouse's scores (bench/web/run.js; puppeteer-core and Lighthouse from

@@ -1,93 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program with a real screen reader: a private Xvfb, session bus and
-# accessibility bus (atspi-session.sh), a small window manager,
-# speech-dispatcher speaking into its log through the "dummy" module, and
-# Orca with settings of its own. orca-keys.py then works the program with
-# keys alone and checks what Orca said. Everything started here is stopped
-# by its PID on exit.
+# accessibility bus (atspi-session.sh), and a window manager,
+# speech-dispatcher and Orca (orca-session.sh). orca-keys.py then works the
+# program with keys alone and checks what Orca said. Everything started
+# here is stopped by its PID on exit.
 #   program-orca.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
 . "$here/atspi-session.sh"
-
-for tool in orca speech-dispatcher openbox xdotool unshare; do
-    command -v "$tool" >/dev/null || { echo "FAIL $tool is missing: make deps installs it" >&2; exit 1; }
-done
-
-orca_dir=$(mktemp -d)
-orca_pid=
-# unshare ignores SIGTERM while it waits for Orca; SIGKILL ends it, and
-# through --kill-child Orca with it. Then the session's own clean-up stops
-# everything listed in session_clients.
-cleanup_orca() {
-    if [ -n "$orca_pid" ]; then
-        kill -KILL "$orca_pid" 2>/dev/null || true
-        wait "$orca_pid" 2>/dev/null || true
-    fi
-    stop_atspi_session
-    rm -rf "$orca_dir"
-}
-trap cleanup_orca EXIT
-
-fail() {
-    echo "FAIL $*" >&2
-    for log in "$orca_dir"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log"), last lines:" >&2; tail -n 30 "$log" >&2; }
-    done
-    exit 1
-}
-
-# The window manager gives the program's window the keyboard focus, as a
-# desktop would; without one no window is ever active.
-# openbox runs its start-up command once it manages windows; a window mapped
-# earlier, while it only owns the screen, can stay unmapped.
-openbox --sm-disable --startup "touch $orca_dir/wm-ready" >"$orca_dir/openbox.log" 2>&1 &
-session_clients+=("$!")
-wait_for 20 test -e "$orca_dir/wm-ready" || fail "openbox did not come up"
-
-# speech-dispatcher with a configuration of its own: the dummy module and
-# every message in the log. The dummy module loads only with libao as the
-# audio method; it plays nothing audible on a machine without sound.
-speech_dir=$orca_dir/speech
-mkdir -p "$speech_dir/modules"
-cat >"$speech_dir/speechd.conf" <<EOF
-LogLevel 5
-LogDir "$orca_dir"
-AudioOutputMethod "libao"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-LanguageDefaultModule "de" "dummy"
-DefaultLanguage "de"
-EOF
-export SPEECHD_ADDRESS="unix_socket:$orca_dir/speechd.sock"
-speech-dispatcher --run-single --timeout 0 --config-dir "$speech_dir" \
-    --communication-method unix_socket --socket-path "$orca_dir/speechd.sock" \
-    --pid-file "$orca_dir/speechd.pid" >"$orca_dir/speechd-stdout.log" 2>&1 &
-session_clients+=("$!")
-wait_for 10 test -S "$orca_dir/speechd.sock" || fail "speech-dispatcher did not open its socket"
-speech_log=$orca_dir/speech-dispatcher.log
-
-# "orca --replace" ends every other Orca of the user, so it runs in a PID
-# namespace of its own where it sees no other; --kill-child ends it with
-# unshare. Where a PID namespace needs a user namespace too (no root, or a
-# container without the right to make one), that maps the user to itself,
-# so the buses still know it.
-namespace=(--pid --fork --mount-proc --kill-child)
-if ! unshare "${namespace[@]}" true 2>/dev/null; then
-    namespace+=(--map-current-user)
-    unshare "${namespace[@]}" true 2>"$orca_dir/unshare.log" ||
-        fail "no PID namespace for Orca here (unshare: $(cat "$orca_dir/unshare.log"))"
-fi
-mkdir -p "$orca_dir/settings"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 unshare "${namespace[@]}" \
-    orca --replace --user-prefs "$orca_dir/settings" >"$orca_dir/orca.log" 2>&1 </dev/null &
-orca_pid=$!
-# Orca greets when it has started; without that greeting in the log it
-# cannot be made to speak here, and the test has nothing to listen to.
-orca_spoke() { grep -q 'Queueing message' "$speech_log"; }
-wait_for 60 orca_spoke || fail "Orca said nothing within 60 s: no speech from Orca through speech-dispatcher on this machine"
+. "$here/orca-session.sh"
 
 LC_ALL=de_DE.UTF-8 "$program" </dev/null &
 program_pid=$!

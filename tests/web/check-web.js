@@ -1,69 +1,43 @@
 // SPDX-License-Identifier: MIT
-// Drives the web edition in Debian's headless Chromium, as a person would:
-// real key presses, mouse clicks and touch taps at the controls' places,
-// nothing called inside the page. The site is served over http from
-// 127.0.0.1; the expected texts are the native solver-table's lines, and
-// what the native form core (form-events) shows after the same events.
+// Drives the web edition in each browser engine, Chromium, Firefox ESR and
+// WebKitGTK, as a person would: real key presses, mouse clicks and touch
+// taps at the controls' places, nothing called inside the page. The same
+// checks run in every engine through a small driver of each (drivers/);
+// where an engine cannot do a thing, the run says so and checks it where it
+// can be done. The site is served over http from 127.0.0.1; the expected
+// texts are the native solver-table's lines, and what the native form core
+// (form-events) shows after the same events.
 //
 //   node check-web.js SITE_DIR NATIVE_SOLVER_TABLE FORM_UI NATIVE_FORM_EVENTS [SCREENSHOT_DIR]
+//        [--engines=chromium,firefox,webkit] [--single-file=QUADRATIK_HTML]
 //
-// Ends with "N passed, N failed" and exits non-zero on any failure.
+// --single-file also opens the one-file page from disk (file://) in each
+// engine, with no server. Ends with "N passed, N failed" and exits non-zero
+// on any failure.
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { pathToFileURL } = require('url');
 const axe = require('axe-core');
+const report = require('./report');
+const { check, same, cannot, note } = report;
+const { Golden, afterARepeat } = require('./golden');
+const { serve } = require('./server');
+const { chromium } = require('./drivers/chromium');
+const { firefox } = require('./drivers/firefox');
+const { webkit } = require('./drivers/webkit');
 
-const [siteDir, nativeTable, formUi, nativeForm, screenshotDir] = process.argv.slice(2);
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--'))
+    .map((a) => [a.slice(2, a.indexOf('=')), a.slice(a.indexOf('=') + 1)]));
+const [siteDir, nativeTable, formUi, nativeForm, screenshotDir] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const engines = { chromium, firefox, webkit };
+const chosen = (flags.engines || 'chromium,firefox,webkit').split(',').map((name) => engines[name]);
 
-let passed = 0;
-let failed = 0;
-function check(name, ok, detail) {
-    if (ok) {
-        passed++;
-        console.log(`ok      ${name}`);
-    } else {
-        failed++;
-        console.log(`FAILED  ${name}${detail ? `\n        ${detail}` : ''}`);
-    }
-}
-function same(name, actual, expected) {
-    const ok = JSON.stringify(actual) === JSON.stringify(expected);
-    check(name, ok, ok ? '' : `got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
+const golden = new Golden(nativeTable, nativeForm);
 
-// ---- the golden lines --------------------------------------------------
-// a, b, c, sign, root, x1, x2, p, q with ',' as the mark.
-const goldenLines = new Map();
-for (const line of execFileSync(nativeTable, { maxBuffer: 1 << 28 }).toString().split('\n')) {
-    const fields = line.split('\t');
-    if (fields.length === 9)
-        goldenLines.set(fields.slice(0, 3).join(','), fields);
-}
-const golden = (a, b, c) => {
-    const [, , , sign, root, x1, x2, p, q] = goldenLines.get(`${a},${b},${c}`);
-    return { sign, root, x1, x2, p, q };
-};
-
-// ---- the native form core ----------------------------------------------
-// Its view after a sequence of events, and its constants, by key.
-const entries = (args) => new Map(execFileSync(nativeForm, args).toString().split('\n').filter((line) => line)
-    .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
-const coreConstants = entries(['--constants']);
-// After the events before, b, c and a stepped in that order, each once to
-// its value, then the commands: what the page must show after the same
-// steps, whichever way (keys, clicks, taps) they were made.
-const coreView = (before, a, b, c, ...commands) => entries([...before, `b=${b}`, `c=${c}`, `a=${a}`, ...commands]);
-// A page that has started over once: the status panels of x1 and x2 show
-// "?" there, where the start shows nothing.
-const afterARepeat = ['solve', 'repeat'];
-
-// The page's element of each field of the core's view, and what the page
-// shows there.
+// ---- what the page shows -------------------------------------------------
+// The page's element of each field of the core's view.
 const fieldElements = {
     a: '#stepper-a .field', b: '#stepper-b .field', c: '#stepper-c .field',
     aLine: '#a-line', bLine: '#b-line', cLine: '#c-line', p: '#p', q: '#q', sign: '#discriminant',
@@ -72,18 +46,18 @@ const fieldElements = {
     statusX1: '#status-x1', statusX2: '#status-x2', statusSign: '#status-discriminant',
 };
 async function pageView(page) {
-    const view = {};
-    for (const [key, selector] of Object.entries(fieldElements))
-        view[key] = await page.$eval(selector, (element) => element.textContent);
-    Object.assign(view, await page.evaluate(() => ({
-        fractionBox: document.getElementById('multiplier').hidden ? '0' : '1',
-        solveEnabled: document.getElementById('solve').disabled ? '0' : '1',
-        repeatEnabled: document.getElementById('repeat').disabled ? '0' : '1',
-        stepperA: document.querySelector('#stepper-a .field').getAttribute('aria-valuenow'),
-        stepperB: document.querySelector('#stepper-b .field').getAttribute('aria-valuenow'),
-        stepperC: document.querySelector('#stepper-c .field').getAttribute('aria-valuenow'),
-    })));
-    return view;
+    return page.evaluate((elements) => {
+        const view = {};
+        for (const [key, selector] of Object.entries(elements))
+            view[key] = document.querySelector(selector).textContent;
+        const field = (letter) => document.querySelector(`#stepper-${letter} .field`).getAttribute('aria-valuenow');
+        return Object.assign(view, {
+            fractionBox: document.getElementById('multiplier').hidden ? '0' : '1',
+            solveEnabled: document.getElementById('solve').disabled ? '0' : '1',
+            repeatEnabled: document.getElementById('repeat').disabled ? '0' : '1',
+            stepperA: field('a'), stepperB: field('b'), stepperC: field('c'),
+        });
+    }, fieldElements);
 }
 async function expectCoreView(page, name, view) {
     const shownView = await pageView(page);
@@ -93,36 +67,20 @@ async function expectCoreView(page, name, view) {
     same(`${name}: the page shows the form core's view`, shownView, expected);
 }
 
-// ---- the http server ---------------------------------------------------
-// The site, and beside it a plain page with the same pictures for the
-// performance comparison.
-const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-    '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
-    '.webmanifest': 'application/manifest+json' };
-const plainPage = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Bilder</title></head><body>
-<img src="/pictures/image1.png" srcset="/pictures/image1.png 1x, /pictures/image1@2x.png 2x" alt="Formel">
-<img src="/pictures/image2.png" srcset="/pictures/image2.png 1x, /pictures/image2@2x.png 2x" alt="b durch a">
-<img src="/pictures/image3.png" srcset="/pictures/image3.png 1x, /pictures/image3@2x.png 2x" alt="c durch a">
-</body></html>`;
-function serve() {
-    const server = http.createServer((request, response) => {
-        const url = new URL(request.url, 'http://localhost');
-        if (url.pathname === '/plain/') {
-            response.writeHead(200, { 'Content-Type': types['.html'] });
-            response.end(plainPage);
-            return;
-        }
-        const file = path.join(path.resolve(siteDir), url.pathname.endsWith('/') ? url.pathname + 'index.html' : url.pathname);
-        if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            'Cache-Control': 'no-cache' });
-        fs.createReadStream(file).pipe(response);
+const textOf = (page, id) => page.evaluate((i) => document.getElementById(i).textContent, id);
+const focused = (page) => page.evaluate(() => {
+    const element = document.activeElement && document.activeElement.closest('[id]');
+    return element ? element.id : null;
+});
+const messageHidden = (page) => page.evaluate(() => document.getElementById('message').hidden);
+
+async function shown(page) {
+    return page.evaluate(() => {
+        const texts = {};
+        for (const id of ['p', 'q', 'discriminant', 'x1', 'x2', 'status-root', 'status-discriminant'])
+            texts[id] = document.getElementById(id).textContent;
+        return texts;
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // ---- driving the page --------------------------------------------------
@@ -130,33 +88,19 @@ const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { width: 1180, height: 820, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 
-async function openPage(browser, origin, viewport) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    // An error inside the page is a failure of its own.
-    page.on('pageerror', (error) => check('the page runs without errors', false, String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            console.log(`        console: ${message.text()}`);
-    });
-    await page.setViewport(viewport);
-    await page.goto(origin + '/', { waitUntil: 'load' });
-    await page.waitForSelector('body.ready');
-    return { page, context };
+// A page of the engine's browser at the site, once the solver is ready.
+async function openPage(browser, url, viewport) {
+    const page = await browser.newPage(viewport);
+    await page.goto(url);
+    await page.waitFor('body.ready');
+    return page;
 }
 
-const textOf = (page, id) => page.$eval('#' + id, (element) => element.textContent);
-const focused = (page) => page.evaluate(() => {
-    const element = document.activeElement && document.activeElement.closest('[id]');
-    return element ? element.id : null;
-});
-
-async function shown(page) {
-    const ids = ['p', 'q', 'discriminant', 'x1', 'x2', 'status-root', 'status-discriminant'];
-    const texts = {};
-    for (const id of ids)
-        texts[id] = await textOf(page, id);
-    return texts;
+// Every page ends without an error inside it.
+async function closePage(page, name) {
+    const errors = await page.pageErrors();
+    same(`${name}: the page runs without errors`, errors, []);
+    await page.close();
 }
 
 // The coefficient's stepper, by keys: Home to its least value, then Page Up
@@ -164,10 +108,10 @@ async function shown(page) {
 async function keyTo(page, letter, value) {
     await page.focus(`#stepper-${letter} .field`);
     const least = letter === 'a' ? 1 : 0;
-    await page.keyboard.press('Home');
+    await page.press('Home');
     for (let left = value - least; left > 0;) {
         const key = left >= 10 ? 'PageUp' : 'ArrowUp';
-        await page.keyboard.press(key);
+        await page.press(key);
         left -= key === 'PageUp' ? 10 : 1;
     }
 }
@@ -175,38 +119,27 @@ async function keyTo(page, letter, value) {
 // The stepper's arrow clicked (or tapped) at its place, once per step from
 // the start value 1; the page is scrolled to it first, as a person would.
 async function clickTo(page, letter, value, tap) {
-    const arrow = await page.$(`#stepper-${letter} ${value > 1 ? '.up' : '.down'}`);
+    const arrow = `#stepper-${letter} ${value > 1 ? '.up' : '.down'}`;
     for (let i = 0; i < Math.abs(value - 1); i++)
-        await (tap ? arrow.tap() : arrow.click());
+        await (tap ? page.tap(arrow) : page.click(arrow));
 }
 
-async function clickAt(page, selector, tap) {
-    const element = await page.$(selector);
-    await (tap ? element.tap() : element.click());
-}
+const clickAt = (page, selector, tap) => (tap ? page.tap(selector) : page.click(selector));
 
 async function expectSolved(page, name, a, b, c, before = []) {
-    const g = golden(a, b, c);
-    const view = coreView(before, a, b, c, 'solve');
+    const view = golden.view(before, a, b, c, 'solve');
     await expectCoreView(page, `${name}: ${a}, ${b}, ${c}`, view);
-    const texts = await shown(page);
-    const negative = g.sign === 'negativ';
-    same(`${name}: ${a}, ${b}, ${c} shows the native table's texts`, texts, {
-        p: a === 1 ? String(b) : g.p,
-        q: a === 1 ? String(c) : g.q,
-        discriminant: negative ? '?' : g.sign,
-        x1: negative ? '?' : g.x1,
-        x2: negative ? '?' : g.x2,
-        'status-root': negative ? '?' : g.root,
-        'status-discriminant': g.sign,
-    });
-    if (negative) {
-        const dialog = await page.$eval('#message', (d) => ({ hidden: d.hidden, role: d.getAttribute('role') }));
+    same(`${name}: ${a}, ${b}, ${c} shows the native table's texts`, await shown(page), golden.solvedTexts(a, b, c));
+    if (golden.row(a, b, c).sign === 'negativ') {
+        const dialog = await page.evaluate(() => {
+            const d = document.getElementById('message');
+            return { hidden: d.hidden, role: d.getAttribute('role') };
+        });
         same(`${name}: ${a}, ${b}, ${c} opens the message box`, dialog, { hidden: false, role: 'alertdialog' });
         same(`${name}: the message box holds the focus`, await focused(page), 'message-ok');
-        await page.keyboard.press('Enter');
-        same(`${name}: Enter closes it and the focus goes back`,
-             [await page.$eval('#message', (d) => d.hidden), await focused(page)], [true, 'repeat']);
+        await page.press('Enter');
+        same(`${name}: Enter closes it and the focus goes back`, [await messageHidden(page), await focused(page)],
+             [true, 'repeat']);
     } else {
         same(`${name}: ${a}, ${b}, ${c} is spoken by the live region`, await textOf(page, 'announcer'),
              view.get('announcement'));
@@ -214,13 +147,16 @@ async function expectSolved(page, name, a, b, c, before = []) {
 }
 
 async function runAxe(page, state) {
-    await page.evaluate(axe.source);
+    await page.addScript(axe.source);
     const result = await page.evaluate(() => window.axe.run(document,
-        { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }));
-    const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    console.log(`        axe ${state}: ${result.passes.length} rules passed, ${result.violations.length} violations, `
-                + `${result.incomplete.length} to review${result.incomplete.length ? ` (${result.incomplete.map((r) => r.id).join(", ")})` : ""}`);
-    same(`axe finds no violation ${state}`, violations, []);
+        { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }).then((r) => ({
+        passes: r.passes.length,
+        incomplete: r.incomplete.map((v) => v.id),
+        violations: r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+    })));
+    note(`axe ${state}: ${result.passes} rules passed, ${result.violations.length} violations, `
+         + `${result.incomplete.length} to review${result.incomplete.length ? ` (${result.incomplete.join(', ')})` : ''}`);
+    same(`axe finds no violation ${state}`, result.violations, []);
 }
 
 // The sizes a layout must meet: every control at least 44 x 44 on touch, and
@@ -236,234 +172,339 @@ async function layoutFacts(page) {
     });
 }
 
-async function main() {
-    const server = await serve();
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    const args = ['--headless=new', '--use-angle=swiftshader', '--accept-lang=de-DE', '--no-first-run',
-                  '--no-default-browser-check', '--disable-gpu-sandbox'];
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                             env: { ...process.env, LANG: 'de_DE.UTF-8' } });
+// ---- the checks, the same in every engine --------------------------------
+
+// The texts of the desktop window, letter for letter, the keyboard alone,
+// the audit at start and after a solve, and Wiederholen.
+async function textsAndKeyboard(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', desktop);
+    // Every text of its form description (the close button's is left out on
+    // the web: a page cannot close its browser tab) and of the message box.
+    const ui = fs.readFileSync(formUi, 'utf8');
+    const texts = [...ui.matchAll(/<string>([^<]+)<\/string>/g)].map((m) => m[1]
+        .replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>'));
+    const box = [golden.constants.get('messageTitle'), golden.constants.get('messageText')];
+    const pageText = await page.evaluate(() => document.title + '\n' + document.body.textContent);
+    const missing = [...texts, ...box, 'Lösen', 'Wiederholen'].filter((t) => !pageText.includes(t));
+    same('every text of the desktop window is on the page', missing, []);
+    same('the page is German', await page.evaluate(() => document.documentElement.lang), 'de');
+    await runAxe(page, 'at start');
+
+    // The keyboard alone: Tab goes a, b, c, Lösen; the focus shows.
+    const order = [];
+    for (let i = 0; i < 4; i++) {
+        await page.press('Tab');
+        order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
+    }
+    same('Tab reaches the three steppers and Lösen', order, ['Koeffizient a', 'Koeffizient b', 'Koeffizient c', 'solve']);
+    const outline = await page.evaluate(() => getComputedStyle(document.getElementById('solve')).outlineStyle);
+    check('the focused button shows its focus', outline !== 'none', outline);
+    await page.chord('Shift', 'Tab');
+    await page.chord('Shift', 'Tab');
+    await page.press('ArrowUp'); // b = 2
+    await page.press('Tab');
+    for (let i = 0; i < 4; i++)
+        await page.press('ArrowUp'); // c = 5
+    same('the spin button tells its value', await page.evaluate(() => {
+        const e = document.querySelector('#stepper-c .field');
+        return [e.getAttribute('aria-valuenow'), e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax')];
+    }), ['5', '0', '100']);
+    await page.press('Tab');
+    await page.press('Enter');
+    await expectSolved(page, 'keyboard', 1, 2, 5);
+    same('after Lösen the focus is on Wiederholen', await focused(page), 'repeat');
+    await runAxe(page, 'solved');
+    await page.press('Enter');
+    same('Wiederholen starts over', [await shown(page), await textOf(page, 'status-discriminant'),
+        await page.evaluate(() => document.querySelector('#stepper-c .field').textContent), await focused(page)],
+        [{ p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'status-root': '?', 'status-discriminant': 'unbekannt' },
+         'unbekannt', '1', 'solve']);
+    await expectCoreView(page, 'Wiederholen', golden.view([], 1, 2, 5, 'solve', 'repeat'));
+    // Alt+W starts over too, as on the desktop: b to 3 (from the button,
+    // back to the stepper of b), then Lösen and Alt+W.
+    await page.chord('Shift', 'Tab');
+    await page.chord('Shift', 'Tab');
+    await page.press('ArrowUp');
+    await page.press('ArrowUp');
+    await page.press('Tab');
+    await page.press('Tab');
+    await page.press('Enter');
+    same('Lösen at 1, 3, 1 by keys', await textOf(page, 'status-discriminant'), golden.row(1, 3, 1).sign);
+    await page.chord('Alt', 'w');
+    same('Alt+W starts over after a solve', [await textOf(page, 'status-discriminant'), await focused(page)], ['unbekannt', 'solve']);
+    await closePage(page, 'keyboard');
+}
+
+// Hidden and edge triples, by keys, the mouse on the page's arrows and
+// buttons, and touch on a phone and a tablet where the engine has touch.
+const triples = [[1, 0, 0], [1, 100, 0], [1, 2, 1], [1, 100, 100], [1, 0, 100], [25, 70, 49], [2, 5, 2],
+                 [3, 100, 1], [97, 100, 3], [100, 0, 0], [100, 100, 100], [49, 14, 1], [81, 36, 4]];
+{
+    let random = 20261216;
+    const next = () => (random = (random * 1103515245 + 12345) % 2147483648) % 101;
+    for (let i = 0; i < 4; i++)
+        triples.push([Math.max(1, next()), next(), next()]);
+}
+
+async function triplesByKeys(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', desktop);
+    let before = [];
+    for (const [a, b, c] of triples) {
+        await keyTo(page, 'b', b);
+        await keyTo(page, 'c', c);
+        await keyTo(page, 'a', a);
+        if (a > 1) {
+            const g = golden.row(a, b, c);
+            same(`${a}, ${b}, ${c}: the preview of p and q while a >= 2`,
+                 [await page.evaluate(() => document.getElementById('multiplier').hidden),
+                  await textOf(page, 'p'), await textOf(page, 'q')], [false, g.p, g.q]);
+            await expectCoreView(page, `${a}, ${b}, ${c}: the preview`, golden.view(before, a, b, c));
+        }
+        await clickAt(page, '#solve');
+        await expectSolved(page, 'keys', a, b, c, before);
+        await clickAt(page, '#repeat');
+        before = afterARepeat;
+    }
+    await closePage(page, 'keys');
+}
+
+async function mouse(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', desktop);
+    await clickTo(page, 'b', 5);
+    await clickTo(page, 'c', 2);
+    await clickTo(page, 'a', 2);
+    await clickAt(page, '#solve');
+    await expectSolved(page, 'mouse', 2, 5, 2);
+    if (screenshotDir && engine === chromium)
+        await page.screenshot(path.join(screenshotDir, 'screenshot-web-desktop.png'));
+    await closePage(page, 'mouse');
+}
+
+// A phone: with a mobile device's touch screen where the engine emulates
+// one, else the phone's size alone, worked by the mouse.
+async function phoneSize(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', phone);
+    const touch = engine.can.touch;
+    const layout = await layoutFacts(page);
+    if (engine.can.mobile)
+        same('phone: reflowed, every control at least 44 x 44, nothing wider than the screen', layout,
+             { smallest: 44, overflow: false });
+    else {
+        cannot('phone: a mobile device with a coarse pointer', 'the engine\'s driver emulates only the size');
+        same('phone size: reflowed, every control at least 44 x 44, nothing wider than the screen', layout,
+             { smallest: 44, overflow: false });
+    }
+    if (!touch)
+        cannot('touch taps', 'WebKitGTK\'s WebDriver has no touch input source; the phone is worked by mouse clicks');
+    const how = touch ? 'touch' : 'phone by mouse';
+    await clickTo(page, 'b', 5, touch);
+    await clickTo(page, 'c', 2, touch);
+    await clickTo(page, 'a', 2, touch);
+    await clickAt(page, '#solve', touch);
+    await expectSolved(page, how, 2, 5, 2);
+    if (screenshotDir && engine === chromium)
+        await page.screenshot(path.join(screenshotDir, 'screenshot-web-phone.png'), true);
+    await clickAt(page, '#repeat', touch);
+    await clickTo(page, 'c', 3, touch);
+    await clickAt(page, '#solve', touch);
+    await expectSolved(page, how, 1, 1, 3, afterARepeat);
+    await closePage(page, 'phone');
+}
+
+async function tabletSize(engine, browser, origin) {
+    if (!engine.can.mobile) {
+        cannot('tablet: the reflowed layout', 'a tablet is told apart by its coarse pointer, which the engine\'s driver does not emulate');
+        return;
+    }
+    const page = await openPage(browser, origin + '/', tablet);
+    same('tablet: reflowed, every control at least 44 x 44', await layoutFacts(page), { smallest: 44, overflow: false });
+    await clickTo(page, 'b', 7, true);
+    await clickTo(page, 'c', 3, true);
+    await clickTo(page, 'a', 2, true);
+    await clickAt(page, '#solve', true);
+    await expectSolved(page, 'tablet', 2, 7, 3);
+    if (screenshotDir && engine === chromium)
+        await page.screenshot(path.join(screenshotDir, 'screenshot-web-tablet.png'));
+    await closePage(page, 'tablet');
+}
+
+// 200 % zoom of a 1280 x 800 window: 640 x 400 CSS pixels.
+async function zoomed(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', { width: 640, height: 400, deviceScaleFactor: 2 });
+    const facts = await layoutFacts(page);
+    same('200 % zoom: reflowed, nothing wider than the window', facts.overflow, false);
+    await closePage(page, '200 % zoom');
+}
+
+// More contrast, and the system's forced colours: still no violation, and
+// the fields keep a visible border.
+async function mediaFeatures(engine, browser, origin) {
+    for (const feature of [{ name: 'prefers-contrast', value: 'more' }, { name: 'forced-colors', value: 'active' }]) {
+        if (!engine.can.media) {
+            cannot(`${feature.name}: ${feature.value}`, 'the engine\'s driver cannot emulate media features');
+            continue;
+        }
+        const page = await openPage(browser, origin + '/', desktop);
+        await page.emulateMedia(feature.name, feature.value);
+        same(`${feature.name}: ${feature.value} is in force`,
+             await page.evaluate((query) => matchMedia(query).matches, `(${feature.name}: ${feature.value})`), true);
+        same(`${feature.name}: ${feature.value} keeps the fields' borders`,
+             await page.evaluate(() => getComputedStyle(document.querySelector('#stepper-a .field')).borderTopStyle), 'solid');
+        await runAxe(page, `with ${feature.name}: ${feature.value}`);
+        await closePage(page, feature.name);
+    }
+}
+
+// The message box, open, before the audit.
+async function messageBox(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', desktop);
+    await clickAt(page, '#solve');
+    same('1, 1, 1: the message box opens with the focus on OK', await focused(page), 'message-ok');
+    await page.press('Tab');
+    same('Tab keeps the focus in the message box', await focused(page), 'message-ok');
+    await page.chord('Shift', 'Tab');
+    same('Shift+Tab keeps the focus in the message box', await focused(page), 'message-ok');
+    await runAxe(page, 'with the message box open');
+    if (screenshotDir && engine === chromium)
+        await page.screenshot(path.join(screenshotDir, 'screenshot-web-message-box.png'));
+    await clickAt(page, '#message-ok');
+    same('OK closes it', await messageHidden(page), true);
+    same('after OK the focus is back on Wiederholen', await focused(page), 'repeat');
+    await page.press('Enter'); // Wiederholen
+    await page.press('Enter'); // Lösen at 1, 1, 1 again
+    same('the message box opens again', await focused(page), 'message-ok');
+    await page.press('Escape');
+    same('Escape closes it and the focus goes back', [await messageHidden(page), await focused(page)], [true, 'repeat']);
+    await closePage(page, 'message box');
+}
+
+// Offline: one visit, then a reload with the server gone (and, where the
+// engine can be switched offline, the browser offline too).
+async function offline(engine, browser, server) {
+    const page = await openPage(browser, server.origin + '/', desktop);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.reload(); // now under the service worker
+    await page.waitFor('body.ready');
+    const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
+    await server.close();
+    if (engine.can.offline)
+        await page.setOffline(true);
+    else
+        cannot('offline: the browser\'s own offline switch', 'not reachable through the engine\'s driver; the reload runs with the server gone');
+    await page.reload();
+    await page.waitFor('body.ready', 10000);
+    await clickTo(page, 'b', 5);
+    await clickTo(page, 'c', 2);
+    await clickTo(page, 'a', 2);
+    await clickAt(page, '#solve');
+    check('offline: the reload is served by the service worker', controlled);
+    await expectSolved(page, 'offline', 2, 5, 2);
+    await closePage(page, 'offline');
+}
+
+// The decimal mark follows the browser's language: an English browser gets
+// the full stop.
+async function englishMark(engine) {
+    const english = await engine.launch({ language: 'en-US' });
+    const server = await serve(siteDir);
     try {
-        // The texts of the desktop window, letter for letter: every text of
-        // its form description (the close button's is left out on the web:
-        // a page cannot close its browser tab) and of the message box.
-        {
-            const { page, context } = await openPage(browser, origin, desktop);
-            const ui = fs.readFileSync(formUi, 'utf8');
-            const texts = [...ui.matchAll(/<string>([^<]+)<\/string>/g)].map((m) => m[1]
-                .replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>'));
-            const box = [coreConstants.get('messageTitle'), coreConstants.get('messageText')];
-            const pageText = await page.evaluate(() => document.title + '\n' + document.body.textContent);
-            const missing = [...texts, ...box, 'Lösen', 'Wiederholen'].filter((t) => !pageText.includes(t));
-            same('every text of the desktop window is on the page', missing, []);
-            same('the page is German', await page.$eval('html', (h) => h.lang), 'de');
-            await runAxe(page, 'at start');
+        const page = await openPage(english, server.origin + '/', desktop);
+        same('an English browser has an English language', await page.evaluate(() => navigator.language.slice(0, 2)), 'en');
+        await clickTo(page, 'b', 5);
+        await clickTo(page, 'c', 2);
+        await clickTo(page, 'a', 2);
+        await clickAt(page, '#solve');
+        const g = golden.row(2, 5, 2);
+        same('an English browser gets the full stop', [await textOf(page, 'x1'), await textOf(page, 'p')],
+             [g.x1.replace(',', '.'), g.p.replace(',', '.')]);
+        await closePage(page, 'English');
+    } finally {
+        await english.close();
+        await server.close();
+    }
+}
 
-            // The keyboard alone: Tab goes a, b, c, Lösen; the focus shows.
-            const order = [];
-            for (let i = 0; i < 4; i++) {
-                await page.keyboard.press('Tab');
-                order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
+// The one file a teacher hands out, opened from disk with no server
+// running at all, offline: the table's texts for a few triples.
+async function singleFile(engine, browser, file) {
+    const page = await browser.newPage(desktop);
+    if (engine.can.offline)
+        await page.setOffline(true);
+    await page.goto(pathToFileURL(path.resolve(file)).href);
+    await page.waitFor('body.ready');
+    let before = [];
+    for (const [a, b, c] of [[2, 5, 2], [1, 1, 1], [25, 70, 49], [97, 100, 3]]) {
+        await keyTo(page, 'b', b);
+        await keyTo(page, 'c', c);
+        await keyTo(page, 'a', a);
+        await clickAt(page, '#solve');
+        await expectSolved(page, 'the single file from disk', a, b, c, before);
+        await clickAt(page, '#repeat');
+        before = afterARepeat;
+    }
+    await closePage(page, 'the single file');
+}
+
+const parts = [
+    ['texts and keyboard', textsAndKeyboard],
+    ['triples by keys', triplesByKeys],
+    ['mouse', mouse],
+    ['phone', phoneSize],
+    ['tablet', tabletSize],
+    ['200 % zoom', zoomed],
+    ['media features', mediaFeatures],
+    ['message box', messageBox],
+];
+
+async function runEngine(engine) {
+    report.inEngine(engine.name);
+    const started = Date.now();
+    const server = await serve(siteDir);
+    const browser = await engine.launch({ language: 'de-DE' });
+    try {
+        for (const [name, part] of parts) {
+            try {
+                await part(engine, browser, server.origin);
+            } catch (error) {
+                check(`${name}: runs to its end`, false, error.stack || String(error));
             }
-            same('Tab reaches the three steppers and Lösen', order, ['Koeffizient a', 'Koeffizient b', 'Koeffizient c', 'solve']);
-            const outline = await page.$eval('#solve', (e) => getComputedStyle(e).outlineStyle);
-            check('the focused button shows its focus', outline !== 'none', outline);
-            await page.keyboard.down('Shift');
-            await page.keyboard.press('Tab');
-            await page.keyboard.press('Tab');
-            await page.keyboard.up('Shift');
-            await page.keyboard.press('ArrowUp'); // b = 2
-            await page.keyboard.press('Tab');
-            for (let i = 0; i < 4; i++)
-                await page.keyboard.press('ArrowUp'); // c = 5
-            same('the spin button tells its value', await page.$eval('#stepper-c .field', (e) =>
-                [e.getAttribute('aria-valuenow'), e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax')]),
-                 ['5', '0', '100']);
-            await page.keyboard.press('Tab');
-            await page.keyboard.press('Enter');
-            await expectSolved(page, 'keyboard', 1, 2, 5);
-            same('after Lösen the focus is on Wiederholen', await focused(page), 'repeat');
-            await runAxe(page, 'solved');
-            await page.keyboard.press('Enter');
-            same('Wiederholen starts over', [await shown(page), await textOf(page, 'status-discriminant'),
-                await page.$eval('#stepper-c .field', (e) => e.textContent), await focused(page)],
-                [{ p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'status-root': '?', 'status-discriminant': 'unbekannt' },
-                 'unbekannt', '1', 'solve']);
-            await expectCoreView(page, 'Wiederholen', coreView([], 1, 2, 5, 'solve', 'repeat'));
-            await context.close();
         }
-
-        // Hidden and edge triples, by keys, with the mouse on the page's
-        // arrows and buttons, and by touch on a phone.
-        const triples = [[1, 0, 0], [1, 100, 0], [1, 2, 1], [1, 100, 100], [1, 0, 100], [25, 70, 49], [2, 5, 2],
-                         [3, 100, 1], [97, 100, 3], [100, 0, 0], [100, 100, 100], [49, 14, 1], [81, 36, 4]];
-        let random = 20261216;
-        for (let i = 0; i < 4; i++) {
-            const next = () => (random = (random * 1103515245 + 12345) % 2147483648) % 101;
-            triples.push([Math.max(1, next()), next(), next()]);
-        }
-        {
-            const { page, context } = await openPage(browser, origin, desktop);
-            let before = [];
-            for (const [a, b, c] of triples) {
-                await keyTo(page, 'b', b);
-                await keyTo(page, 'c', c);
-                await keyTo(page, 'a', a);
-                if (a > 1) {
-                    const g = golden(a, b, c);
-                    same(`${a}, ${b}, ${c}: the preview of p and q while a >= 2`,
-                         [await page.$eval('#multiplier', (m) => m.hidden), await textOf(page, 'p'),
-                          await textOf(page, 'q')], [false, g.p, g.q]);
-                    await expectCoreView(page, `${a}, ${b}, ${c}: the preview`, coreView(before, a, b, c));
-                }
-                await clickAt(page, '#solve');
-                await expectSolved(page, 'keys', a, b, c, before);
-                await clickAt(page, '#repeat');
-                before = afterARepeat;
+        if (flags['single-file']) {
+            try {
+                await singleFile(engine, browser, flags['single-file']);
+            } catch (error) {
+                check('the single file from disk: runs to its end', false, error.stack || String(error));
             }
-            await context.close();
         }
-        {
-            const { page, context } = await openPage(browser, origin, desktop);
-            await clickTo(page, 'b', 5);
-            await clickTo(page, 'c', 2);
-            await clickTo(page, 'a', 2);
-            await clickAt(page, '#solve');
-            await expectSolved(page, 'mouse', 2, 5, 2);
-            if (screenshotDir)
-                await page.screenshot({ path: path.join(screenshotDir, 'screenshot-web-desktop.png') });
-            await context.close();
-        }
-        {
-            const { page, context } = await openPage(browser, origin, phone);
-            same('phone: reflowed, every control at least 44 x 44, nothing wider than the screen',
-                 await layoutFacts(page), { smallest: 44, overflow: false });
-            await clickTo(page, 'b', 5, true);
-            await clickTo(page, 'c', 2, true);
-            await clickTo(page, 'a', 2, true);
-            await clickAt(page, '#solve', true);
-            await expectSolved(page, 'touch', 2, 5, 2);
-            if (screenshotDir)
-                await page.screenshot({ path: path.join(screenshotDir, 'screenshot-web-phone.png'), fullPage: true });
-            await clickAt(page, '#repeat', true);
-            await clickTo(page, 'c', 3, true);
-            await clickAt(page, '#solve', true);
-            await expectSolved(page, 'touch', 1, 1, 3, afterARepeat);
-            await context.close();
-        }
-        {
-            const { page, context } = await openPage(browser, origin, tablet);
-            same('tablet: reflowed, every control at least 44 x 44', await layoutFacts(page), { smallest: 44, overflow: false });
-            await clickTo(page, 'b', 7, true);
-            await clickTo(page, 'c', 3, true);
-            await clickTo(page, 'a', 2, true);
-            await clickAt(page, '#solve', true);
-            await expectSolved(page, 'tablet', 2, 7, 3);
-            if (screenshotDir)
-                await page.screenshot({ path: path.join(screenshotDir, 'screenshot-web-tablet.png') });
-            await context.close();
-        }
-        // 200 % zoom of a 1280 x 800 window: 640 x 400 CSS pixels.
-        {
-            const { page, context } = await openPage(browser, origin, { width: 640, height: 400, deviceScaleFactor: 2 });
-            const facts = await layoutFacts(page);
-            same('200 % zoom: reflowed, nothing wider than the window', facts.overflow, false);
-            await context.close();
-        }
-
-        // More contrast, and the system's forced colours: still no
-        // violation, and the fields keep a visible border.
-        for (const feature of [{ name: 'prefers-contrast', value: 'more' }, { name: 'forced-colors', value: 'active' }]) {
-            const { page, context } = await openPage(browser, origin, desktop);
-            const client = await page.createCDPSession();
-            await client.send('Emulation.setEmulatedMedia', { features: [feature] });
-            same(`${feature.name}: ${feature.value} is in force`,
-                 await page.evaluate((query) => matchMedia(query).matches, `(${feature.name}: ${feature.value})`), true);
-            same(`${feature.name}: ${feature.value} keeps the fields' borders`,
-                 await page.$eval('#stepper-a .field', (e) => getComputedStyle(e).borderTopStyle), 'solid');
-            await runAxe(page, `with ${feature.name}: ${feature.value}`);
-            await context.close();
-        }
-
-        // The message box, open, before the audit.
-        {
-            const { page, context } = await openPage(browser, origin, desktop);
-            await clickAt(page, '#solve');
-            same('1, 1, 1: the message box opens with the focus on OK', await focused(page), 'message-ok');
-            await page.keyboard.press('Tab');
-            same('Tab keeps the focus in the message box', await focused(page), 'message-ok');
-            await runAxe(page, 'with the message box open');
-            if (screenshotDir)
-                await page.screenshot({ path: path.join(screenshotDir, 'screenshot-web-message-box.png') });
-            await clickAt(page, '#message-ok');
-            same('OK closes it', await page.$eval('#message', (d) => d.hidden), true);
-            await context.close();
-        }
-
-        // Offline: one visit, then a reload with the server gone and the
-        // browser offline.
-        {
-            const { page, context } = await openPage(browser, origin, desktop);
-            await page.evaluate(() => navigator.serviceWorker.ready);
-            await page.reload({ waitUntil: 'load' }); // now under the service worker
-            await page.waitForSelector('body.ready');
-            const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
-            await new Promise((resolve) => server.close(resolve));
-            server.closeAllConnections && server.closeAllConnections();
-            await page.setOfflineMode(true);
-            await page.reload({ waitUntil: 'load' });
-            await page.waitForSelector('body.ready', { timeout: 10000 });
-            await clickTo(page, 'b', 5);
-            await clickTo(page, 'c', 2);
-            await clickTo(page, 'a', 2);
-            await clickAt(page, '#solve');
-            check('offline: the reload is served by the service worker', controlled);
-            await expectSolved(page, 'offline', 2, 5, 2);
-            await context.close();
+        try {
+            await offline(engine, browser, server);
+        } catch (error) {
+            check('offline: runs to its end', false, error.stack || String(error));
         }
     } finally {
         await browser.close();
+        await server.close();
     }
-
-    // The decimal mark follows the browser's language.
-    {
-        const english = await puppeteer.launch({ executablePath: chromium, headless: true,
-            args: args.map((a) => (a.startsWith('--accept-lang=') ? '--accept-lang=en-US' : a)),
-            env: { ...process.env, LANG: 'en_US.UTF-8' } });
-        const restarted = await serve();
-        try {
-            const { page } = await openPage(english, `http://127.0.0.1:${restarted.address().port}`, desktop);
-            await clickTo(page, 'b', 5);
-            await clickTo(page, 'c', 2);
-            await clickTo(page, 'a', 2);
-            await clickAt(page, '#solve');
-            const g = golden(2, 5, 2);
-            same('an English browser gets the full stop', [await textOf(page, 'x1'), await textOf(page, 'p')],
-                 [g.x1.replace(',', '.'), g.p.replace(',', '.')]);
-        } finally {
-            await english.close();
-            restarted.close();
-        }
+    try {
+        await englishMark(engine);
+    } catch (error) {
+        check('an English browser: runs to its end', false, error.stack || String(error));
     }
-
-    await measure(args);
-    console.log(`${passed} passed, ${failed} failed`);
-    process.exit(failed ? 1 : 0);
+    note(`${engine.name} took ${Math.round((Date.now() - started) / 1000)} s`);
 }
 
 // Time to interactive and bytes transferred on a first visit, the page
 // beside a plain HTML page with the same pictures; reported, not judged,
-// except that the whole page must stay within 1 MB.
-async function measure(args) {
-    const server = await serve();
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+// except that the whole page must stay within 1 MB. Chromium alone reports
+// every response's transferred size.
+async function measure() {
+    report.inEngine('Chromium');
+    const server = await serve(siteDir);
+    const browser = await chromium.launch({ language: 'de-DE' });
     try {
         const figures = {};
         for (const [name, url, ready] of [['web edition', '/', 'body.ready'], ['plain page', '/plain/', 'body']]) {
-            const context = await browser.createBrowserContext();
+            const context = await browser.browser.createBrowserContext();
             const page = await context.newPage();
             await page.setViewport(desktop);
             const client = await page.createCDPSession();
@@ -475,25 +516,30 @@ async function measure(args) {
             // From the request to the moment the page answers input: the
             // solver loaded (the body marked ready), or the plain page's load.
             const start = Date.now();
-            await page.goto(origin + url, { waitUntil: url === '/' ? 'domcontentloaded' : 'load' });
+            await page.goto(server.origin + url, { waitUntil: url === '/' ? 'domcontentloaded' : 'load' });
             await page.waitForSelector(ready, { polling: 'mutation' });
             const interactive = Date.now() - start;
-            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+            await page.waitForNetworkIdle({ idleTime: 300 });
             figures[name] = { interactive, bytes, files };
             await context.close();
         }
         for (const [name, f] of Object.entries(figures))
-            console.log(`        ${name}: ${f.bytes} bytes in ${f.files} responses, interactive after ${Math.round(f.interactive)} ms`);
+            note(`${name}: ${f.bytes} bytes in ${f.files} responses, interactive after ${Math.round(f.interactive)} ms`);
         check('the whole web edition is transferred in at most 1 MB', figures['web edition'].bytes <= 1000000,
               `${figures['web edition'].bytes} bytes`);
     } finally {
         await browser.close();
-        server.close();
+        await server.close();
     }
 }
 
-main().catch((error) => {
-    console.log(`FAILED  ${error.stack || error}`);
-    console.log(`${passed} passed, ${failed + 1} failed`);
-    process.exit(1);
-});
+async function main() {
+    for (const engine of chosen)
+        await runEngine(engine);
+    if (chosen.includes(chromium))
+        await measure();
+    report.inEngine('');
+    report.finish();
+}
+
+main().catch((error) => report.finish(error));

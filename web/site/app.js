@@ -107,19 +107,24 @@
     }
 
     // The message box: a modal alert dialog that takes the focus to its OK
-    // button and, when closed, gives it back to where it was.
+    // button and, when closed, gives it back to where it was. The page
+    // behind it takes no pointer input meanwhile (the style sheet's
+    // body.modal), its keys stay in the box (below), and aria-modal hides
+    // the page from a screen reader. The page is not made inert: Chromium
+    // keeps a control that was inert as unavailable for a screen reader
+    // after its inertness is lifted (it sends no change of state), so the
+    // button the focus went back to was announced as "ausgegraut".
     const messageBox = {
         returnTo: null,
         open() {
-            const dialog = $('message');
             this.returnTo = document.activeElement;
-            $('stage').inert = true;
-            dialog.hidden = false;
+            document.body.classList.add('modal');
+            $('message').hidden = false;
             $('message-ok').focus();
         },
         close() {
             $('message').hidden = true;
-            $('stage').inert = false;
+            document.body.classList.remove('modal');
             if (this.returnTo)
                 this.returnTo.focus();
         },
@@ -134,6 +139,18 @@
             event.preventDefault();
         }
     });
+    // Whatever moves the focus while the box is open, it comes back to OK:
+    // WebKitGTK reports Shift+Tab as an "Unidentified" key (X's
+    // ISO_Left_Tab), which the handler above cannot tell from others.
+    document.addEventListener('focusin', (event) => {
+        if (!$('message').hidden && !$('message').contains(event.target))
+            $('message-ok').focus();
+    });
+    // A click or tap beside the box would take the focus from OK to nothing.
+    document.addEventListener('mousedown', (event) => {
+        if (!$('message').hidden && !$('message').contains(event.target))
+            event.preventDefault();
+    }, true);
 
     // The core answers in lines of a key, a tab and a value.
     const entries = (text) => new Map(text.split('\n').filter((line) => line)
