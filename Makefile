@@ -90,8 +90,12 @@ SANITIZER_ENV := \
 # the sanitizers in the smoke and AT-SPI tests; these two run in `make test`.
 ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca$$
 
+# Optimised as the sanitizers' authors advise (-O1), with line tables only
+# (-g1), which is all their reports use: a quarter less compiling than -O2
+# with full debugging information.
 check-asan: deps-checks
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) -E '$(ASAN_TESTS_EXCLUDED)'
@@ -209,8 +213,11 @@ endef
 # program from its menu entry without the emulator, and valgrind.
 ARM64_TESTS_EXCLUDED := ^install|valgrind
 
+# Line tables only (-g1): enough for a backtrace under qemu, and far less to
+# compile and link than full debugging information.
 check-arm64: deps-arm64 native-table
 	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
 	  -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(ARM64_DIR) -j$(JOBS)
