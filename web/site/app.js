@@ -234,14 +234,26 @@
         for (const [event, focus] of waiting.splice(0))
             send(event, focus);
         document.body.classList.add('ready');
+        keepForOffline();
     }
 
     // The site, installable as an app (it names its manifest), keeps every
     // file for offline use once the page has been seen; the single file
-    // needs none. Registered after the load, so that it does not compete
-    // with the page's own files.
-    if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]'))
-        window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+    // needs none. The worker is registered once the solver has started, the
+    // page has loaded and the browser is idle: its start and the copy it
+    // fetches of every file then compete neither with the page's own files
+    // nor with its first answer.
+    function keepForOffline() {
+        if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]'))
+            return;
+        const register = () => navigator.serviceWorker.register('sw.js');
+        const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 1000 })
+                                                           : setTimeout(register, 0));
+        if (document.readyState === 'complete')
+            whenIdle();
+        else
+            window.addEventListener('load', whenIdle, { once: true });
+    }
 
     // The solver module, which load-solver.js began to load when the page
     // began.
