@@ -15,7 +15,7 @@
 #
 #   web/build-site.sh MODULE_DIR OUT_DIR SINGLE_FILE
 #
-# MODULE_DIR holds the Emscripten build's solver.js and solver.wasm, and the
+# MODULE_DIR holds the Emscripten build's solver.wasm, and the
 # form core's start and constants as form-events writes them
 # (core-start.lines, core-constants.lines).
 set -euo pipefail
@@ -47,8 +47,8 @@ for glyph in ok ok@2x retry retry@2x; do
 done
 
 # What bundle.py puts inside the page, in one folder.
-cp "$here/site/style.css" "$here/site/fit.js" "$here/site/app.js" "$here/site/load-solver.js" "$module/solver.js" \
-   "$module/solver.wasm" "$parts/"
+cp "$here/site/style.css" "$here/site/fit.js" "$here/site/app.js" "$here/site/load-solver.js" "$module/solver.wasm" \
+   "$parts/"
 cp -r "$out/pictures" "$out/icon" "$parts/"
 python3 "$here/fill-page.py" "$form_ui" "$here/site/index.html" \
     "$module/core-start.lines" "$module/core-constants.lines" > "$parts/filled.html"

@@ -9,6 +9,7 @@ addresses and the WebAssembly as base64 text in the element solver-wasm,
 which load-solver.js (moved after it, before app.js) compiles without a
 fetch. The links to the manifest and the touch icon go, for a file opened
 from disk has no server to ask; app.js then registers no service worker.
+So does the preload of the WebAssembly, which is inside.
 
     bundle.py [--single-file] PAGE FILES_DIR > OUT.html
 
@@ -45,7 +46,7 @@ def bundle(page, files, single_file):
     page = re.sub(r'<link rel="stylesheet" href="([^"]+)">', style, page)
 
     if single_file:
-        page = re.sub(r'<link rel="(?:manifest|apple-touch-icon)"[^>]*>\n', '', page)
+        page = re.sub(r'<link rel="(?:manifest|apple-touch-icon|preload)"[^>]*>\n', '', page)
         # The solver's text first, then the script that compiles it.
         head_script = '<script src="load-solver.js"></script>\n'
         if head_script not in page:

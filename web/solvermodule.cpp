@@ -17,6 +17,11 @@
 
 namespace {
 
+// The floating-point unit in the state the arithmetic is written for, once,
+// when the page instantiates the module (its _initialize()), before the form
+// below is made and before any other call.
+[[maybe_unused]] const bool floatingPointSetUp = (solver::SetUpFloatingPoint(), true);
+
 // The page's one form.
 form::Form page;
 std::string reply;
@@ -33,14 +38,6 @@ const char *answer(const form::View &view)
 }
 
 } // namespace
-
-// Runs once, when the page instantiates the module, before any other call:
-// the floating-point unit in the state the arithmetic is written for.
-int main()
-{
-    solver::SetUpFloatingPoint();
-    return 0;
-}
 
 extern "C" {
 

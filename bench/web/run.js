@@ -11,17 +11,29 @@
 // Lösen is pressed with the mouse as soon as it shows, and again every
 // PRESS_AGAIN_MS while unanswered, as a person would press again; at
 // a = b = c = 1 the answer is the discriminant's sign, "negativ", in the
-// status line. A program
-// that prints figures, not a test: it judges nothing.
+// status line. Beside each median the lowest and the highest value show the
+// spread. A program that prints figures, not a test: it judges nothing.
 //
-//   node run.js SITE_DIR [RUNS] [LIGHTHOUSE_RUNS]
+// The harness waits inside the page, on events: for Lösen before each frame
+// is drawn, for the answer on the page's changes. It does not ask the page
+// again and again while it loads, which would put tasks of its own on the
+// page's main thread and force layouts the page would not do, and so weigh
+// more on the page with more to do.
+//
+// --against=OTHER_SITE_DIR measures another build of the site (an earlier
+// one) in the same interleaved run, as a third page, so that a change is
+// judged by figures taken under the same load of the machine.
+//
+//   node run.js SITE_DIR [RUNS] [LIGHTHOUSE_RUNS] [--against=OTHER_SITE_DIR]
 'use strict';
 
 const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { serveSite } = require('./serve.js');
 
-const [siteDir, runsText = '7', lighthouseRunsText = '3'] = process.argv.slice(2);
+const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--'))
+    .map((a) => [a.slice(2, a.indexOf('=')), a.slice(a.indexOf('=') + 1)]));
+const [siteDir, runsText = '7', lighthouseRunsText = '3'] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const runs = Number(runsText);
 const lighthouseRuns = Number(lighthouseRunsText);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -34,7 +46,10 @@ const mobile = {
     network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
     cpuSlowdown: 4,
 };
-const pages = [{ name: 'web edition', path: '/' }, { name: 'plain page', path: '/plain/' }];
+// Each page by its site and path; the plain page is served beside the site.
+const pages = [{ name: 'web edition', site: 'site', path: '/' },
+    ...(flags.against ? [{ name: 'other build', site: 'against', path: '/' }] : []),
+    { name: 'plain page', site: 'site', path: '/plain/' }];
 const conditions = [{ name: 'unthrottled', throttled: false }, { name: 'mobile throttling', throttled: true }];
 
 const median = (values) => {
@@ -42,6 +57,7 @@ const median = (values) => {
     const middle = Math.floor(sorted.length / 2);
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+const spread = (values) => `${Math.round(Math.min(...values))}-${Math.round(Math.max(...values))}`;
 
 // Marks in the page the moment of the answer, by the page's own clock
 // (milliseconds since the request): the discriminant's sign "negativ" in the
@@ -85,21 +101,23 @@ async function firstAnswer(browser, url, throttled) {
         await page.evaluateOnNewDocument(watchForAnswer);
         const loaded = page.goto(url, { waitUntil: 'load', timeout: TIMEOUT_MS });
         const started = Date.now();
+        const centre = await (await page.waitForFunction(solveButtonCentre,
+            { polling: 'raf', timeout: TIMEOUT_MS })).jsonValue();
         let presses = 0;
-        let pressedAt = 0;
-        let answeredAt;
-        while (!(answeredAt = await page.evaluate(() => window.benchAnsweredAt).catch(() => undefined))) {
-            if (Date.now() - started > TIMEOUT_MS)
-                throw new Error(`${url}: no answer after ${TIMEOUT_MS} ms`);
-            if (Date.now() - pressedAt < PRESS_AGAIN_MS)
-                continue;
-            const centre = await page.evaluate(solveButtonCentre).catch(() => null);
-            if (centre) {
-                await page.mouse.click(centre.x, centre.y);
-                presses++;
-                pressedAt = Date.now();
+        for (;;) {
+            await page.mouse.click(centre.x, centre.y);
+            presses++;
+            try {
+                await page.waitForFunction(() => window.benchAnsweredAt, { polling: 'mutation', timeout: PRESS_AGAIN_MS });
+                break;
+            } catch (error) {
+                if (!(error instanceof puppeteer.TimeoutError))
+                    throw error;
+                if (Date.now() - started > TIMEOUT_MS)
+                    throw new Error(`${url}: no answer after ${TIMEOUT_MS} ms`);
             }
         }
+        const answeredAt = await page.evaluate(() => window.benchAnsweredAt);
         await loaded;
         await page.waitForNetworkIdle({ idleTime: 500, timeout: TIMEOUT_MS });
         return { ms: answeredAt, presses, bytes };
@@ -126,8 +144,10 @@ async function lighthouseRun(lighthouse, port, url) {
 async function main() {
     // An ES module, found where require() finds packages (NODE_PATH).
     const { default: lighthouse } = await import(pathToFileURL(require.resolve('lighthouse')).href);
-    const server = await serveSite(siteDir);
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const servers = { site: await serveSite(siteDir) };
+    if (flags.against)
+        servers.against = await serveSite(flags.against);
+    const origin = (page) => `http://127.0.0.1:${servers[page.site].address().port}`;
     const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--remote-debugging-port=0'];
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');
@@ -141,7 +161,7 @@ async function main() {
         for (let run = 0; run < runs; run++) {
             for (const condition of conditions) {
                 for (const page of pages) {
-                    const result = await firstAnswer(browser, origin + page.path, condition.throttled);
+                    const result = await firstAnswer(browser, origin(page) + page.path, condition.throttled);
                     add(page, `first answered Lösen, ${condition.name} (ms)`, result.ms);
                     add(page, `presses, ${condition.name}`, result.presses);
                     if (!condition.throttled)
@@ -153,7 +173,7 @@ async function main() {
         }
         for (let run = 0; run < lighthouseRuns; run++) {
             for (const page of pages) {
-                const result = await lighthouseRun(lighthouse, port, origin + page.path);
+                const result = await lighthouseRun(lighthouse, port, origin(page) + page.path);
                 for (const [measure, value] of Object.entries(result))
                     add(page, `Lighthouse ${measure}`, value);
                 console.error(`Lighthouse ${run + 1}/${lighthouseRuns} ${page.name}: ${JSON.stringify(result)}`);
@@ -161,19 +181,24 @@ async function main() {
         }
     } finally {
         await browser.close();
-        server.close();
+        for (const server of Object.values(servers))
+            server.close();
     }
 
-    const [web, plain] = pages.map((page) => figures[page.name]);
+    const plain = figures['plain page'];
+    const shown = pages.map((page) => page.name);
     console.log(`Medians of ${runs} cold loads and ${lighthouseRuns} Lighthouse runs per page (Chromium ${
-        await chromiumVersion()}):`);
-    console.log(`${'measure'.padEnd(48)} ${'web edition'.padStart(12)} ${'plain page'.padStart(12)} ${'ratio'.padStart(7)}`);
-    for (const measure of Object.keys(web)) {
-        const [w, p] = [median(web[measure]), median(plain[measure])];
-        // Times and sizes are compared; scores and presses are shown as they are.
-        const ratio = /\(ms\)$|^bytes/.test(measure) && p ? (w / p).toFixed(2) + '×' : '';
-        console.log(`${measure.padEnd(48)} ${String(Math.round(w)).padStart(12)} ${String(Math.round(p)).padStart(12)} ${
-            ratio.padStart(7)}`);
+        await chromiumVersion()}), with the lowest and highest value; the ratio is each median's to the plain page's:`);
+    console.log(['measure'.padEnd(44), ...shown.map((name) => name.padStart(22))].join(' '));
+    for (const measure of Object.keys(plain)) {
+        const cells = shown.map((name) => {
+            const values = figures[name][measure];
+            const [value, p] = [median(values), median(plain[measure])];
+            // Times and sizes are compared; scores and presses are shown as they are.
+            const ratio = name !== 'plain page' && /\(ms\)$|^bytes/.test(measure) && p ? ` ${(value / p).toFixed(2)}×` : '';
+            return `${Math.round(value)} (${spread(values)})${ratio}`.padStart(22);
+        });
+        console.log([measure.padEnd(44), ...cells].join(' '));
     }
 }
 

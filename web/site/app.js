@@ -2,9 +2,9 @@
 // The page's behaviour: the browser's side of the desktop window (its
 // steppers, buttons and message box, the layout and the focus). What each
 // element shows, the steppers' ranges and which controls take input come
-// from the form core, compiled to WebAssembly with the solver (solver.js,
-// solver.wasm): the page hands it each event and writes the view it returns
-// into the elements that name the view's field (data-view). The core's
+// from the form core, compiled to WebAssembly with the solver (solver.wasm,
+// loaded by load-solver.js): the page hands it each event and writes the
+// view it returns into the elements that name the view's field (data-view). The core's
 // start and constants are in the page itself, so that it answers from its
 // first paint; events that come before the core wait for it.
 'use strict';
@@ -194,7 +194,7 @@
     const waiting = [];
     function send(event, focus) {
         if (core)
-            act(entries(core.UTF8ToString(event(core))), focus);
+            act(entries(event(core)), focus);
         else
             waiting.push([event, focus]);
     }
@@ -207,14 +207,14 @@
             // brings the texts that follow from it.
             if (!core)
                 steppers[letter].show(value, String(value));
-            send((module) => module._quadratik_step(letter.charCodeAt(0), value));
+            send((solver) => solver.step(letter, value));
         });
     }
     act(entries($('core-start').textContent));
 
     // The focus goes on to the next button, as on the desktop.
-    const solve = () => send((module) => module._quadratik_solve(), repeatButton);
-    const repeat = () => send((module) => module._quadratik_repeat(), solveButton);
+    const solve = () => send((solver) => solver.solve(), repeatButton);
+    const repeat = () => send((solver) => solver.repeat(), solveButton);
     solveButton.addEventListener('click', solve);
     repeatButton.addEventListener('click', repeat);
     // Alt+W starts over, as on the desktop.
@@ -226,22 +226,34 @@
         }
     });
 
-    function startCore(module) {
-        core = module;
-        core._quadratik_set_decimal_mark(decimalMark.charCodeAt(0));
+    function startCore(solver) {
+        core = solver;
+        core.setDecimalMark(decimalMark);
         if (!waiting.length)
-            send((module) => module._quadratik_view());
+            send((solver) => solver.view());
         for (const [event, focus] of waiting.splice(0))
             send(event, focus);
         document.body.classList.add('ready');
+        keepForOffline();
     }
 
     // The site, installable as an app (it names its manifest), keeps every
     // file for offline use once the page has been seen; the single file
-    // needs none. Registered after the load, so that it does not compete
-    // with the page's own files.
-    if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]'))
-        window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+    // needs none. The worker is registered once the solver has started, the
+    // page has loaded and the browser is idle: its start and the copy it
+    // fetches of every file then compete neither with the page's own files
+    // nor with its first answer.
+    function keepForOffline() {
+        if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]'))
+            return;
+        const register = () => navigator.serviceWorker.register('sw.js');
+        const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 1000 })
+                                                           : setTimeout(register, 0));
+        if (document.readyState === 'complete')
+            whenIdle();
+        else
+            window.addEventListener('load', whenIdle, { once: true });
+    }
 
     // The solver module, which load-solver.js began to load when the page
     // began.

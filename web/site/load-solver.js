@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Loads the solver module as early as the page begins, in parallel with
-// everything else, so that it is ready by the time the page is: the
-// WebAssembly streamed from the server and compiled as it arrives, or, in
-// the single file, compiled from the base64 text of the element
-// solver-wasm; then instantiated by solver.js's createSolver. app.js takes
-// the module from solverReady.
+// Loads the solver module as the page begins, before its style sheet and its
+// other scripts, in parallel with everything else: the WebAssembly streamed
+// from the server and compiled as it arrives, or, in the single file,
+// compiled from the base64 text of the element solver-wasm. The module is a
+// reactor in WASI's sense (web/CMakeLists.txt): it is instantiated here with
+// the few imports it asks for, and its start-up runs in _initialize().
+// app.js takes the solver from solverReady: each call hands the form core an
+// event and returns the view it answers, as text.
 'use strict';
 
 var solverReady = (function () {
@@ -23,12 +25,59 @@ var solverReady = (function () {
             .catch(() => fetch('solver.wasm').then((response) => response.arrayBuffer())
                 .then((bytes) => WebAssembly.compile(bytes)));
     }
-    const compiled = compile();
-    return createSolver({
-        instantiateWasm(imports, receive) {
-            compiled.then((module) => WebAssembly.instantiate(module, imports)
-                .then((instance) => receive(instance, module)));
-            return {};
+
+    let memory = null;
+    const decoder = new TextDecoder();
+    // The module's memory as bytes, taken afresh each time: a growth of the
+    // memory replaces its buffer.
+    const bytes = () => new Uint8Array(memory.buffer);
+    // The text the module returns: UTF-8, ended by a zero byte.
+    function text(address) {
+        const all = bytes();
+        let end = address;
+        while (all[end])
+            end++;
+        return decoder.decode(all.subarray(address, end));
+    }
+
+    const imports = {
+        env: {
+            emscripten_notify_memory_growth() {},
         },
+        // The C library's side of the system: only standard error is ever
+        // written to (a failed assertion in MPFR before it aborts), and it
+        // goes to the console; there is no file to seek in or close.
+        wasi_snapshot_preview1: {
+            fd_write(fd, pieces, count, written) {
+                const view = new DataView(memory.buffer);
+                let total = 0;
+                let message = '';
+                for (let i = 0; i < count; i++) {
+                    const start = view.getUint32(pieces + 8 * i, true);
+                    const length = view.getUint32(pieces + 8 * i + 4, true);
+                    message += decoder.decode(bytes().subarray(start, start + length));
+                    total += length;
+                }
+                console.error(message);
+                view.setUint32(written, total, true);
+                return 0;
+            },
+            fd_seek() { return 70; }, // ESPIPE
+            fd_close() { return 0; },
+            proc_exit(code) { throw new Error(`the solver ended with ${code}`); },
+        },
+    };
+
+    return compile().then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
+        const solver = instance.exports;
+        memory = solver.memory;
+        solver._initialize();
+        return {
+            setDecimalMark: (mark) => solver.quadratik_set_decimal_mark(mark.charCodeAt(0)),
+            view: () => text(solver.quadratik_view()),
+            step: (letter, value) => text(solver.quadratik_step(letter.charCodeAt(0), value)),
+            solve: () => text(solver.quadratik_solve()),
+            repeat: () => text(solver.quadratik_repeat()),
+        };
     });
 })();
