@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/application.h"
+#include "window/form1.h"
+
 #include "app/startup/commandline.h"
 #include "app/startup/displaycheck.h"
+#include "platform/application.h"
 #include "solver/environment.h"
-#include "window/form1.h"
 
 #include <QGuiApplication>
 

@@ -8,7 +8,6 @@
 #include "tools/solvertable.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <random>
 #include <string>

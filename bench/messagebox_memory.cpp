@@ -7,6 +7,7 @@
 // the toolkit would put on dialog buttons exist only there), for example:
 //   xvfb-run -a build/bench/bench_messagebox_memory 2500
 #include "window/form1.h"
+
 #include "platform/application.h"
 
 #include <QFile>

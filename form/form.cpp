@@ -28,9 +28,12 @@ struct Places
 constexpr Places PlacesOf(Coefficient coefficient)
 {
     switch (coefficient) {
-    case Coefficient::A: return {Field::A, Field::ALine, Field::StatusA};
-    case Coefficient::B: return {Field::B, Field::BLine, Field::StatusB};
-    case Coefficient::C: return {Field::C, Field::CLine, Field::StatusC};
+    case Coefficient::A:
+        return {Field::A, Field::ALine, Field::StatusA};
+    case Coefficient::B:
+        return {Field::B, Field::BLine, Field::StatusB};
+    case Coefficient::C:
+        return {Field::C, Field::CLine, Field::StatusC};
     }
     return {Field::A, Field::ALine, Field::StatusA};
 }
@@ -90,8 +93,8 @@ void Form::showPQ(const solver::Quotients &pq)
 
 solver::Quotients Form::ComputePQ()
 {
-    solver::Quotients pq
-        = solver::Preview(m_view[Coefficient::A], m_view[Coefficient::B], m_view[Coefficient::C]);
+    solver::Quotients pq =
+        solver::Preview(m_view[Coefficient::A], m_view[Coefficient::B], m_view[Coefficient::C]);
     showPQ(pq);
     return pq;
 }
@@ -137,8 +140,8 @@ const View &Form::Solve()
         return m_view;
 
     enter(State::Solved);
-    const solver::Solution solution
-        = solver::Solve(m_view[Coefficient::A], m_view[Coefficient::B], m_view[Coefficient::C]);
+    const solver::Solution solution =
+        solver::Solve(m_view[Coefficient::A], m_view[Coefficient::B], m_view[Coefficient::C]);
     // The double path normalises again, so the box shows four places too;
     // its visibility stays.
     if (!solution.integerPath)
@@ -154,8 +157,8 @@ const View &Form::Solve()
     m_view[Field::StatusRoot] = solution.root;
     m_view[Field::X1] = m_view[Field::StatusX1] = solution.x1;
     m_view[Field::X2] = m_view[Field::StatusX2] = solution.x2;
-    m_view.announcement
-        = solution.sign + ", Wurzelausdruck " + solution.root + ", x1 = " + solution.x1 + ", x2 = " + solution.x2;
+    m_view.announcement = solution.sign + ", Wurzelausdruck " + solution.root + ", x1 = " + solution.x1
+        + ", x2 = " + solution.x2;
     return m_view;
 }
 

@@ -37,8 +37,9 @@ struct MessageTexts
     std::string_view title;
     std::string_view text;
 };
-inline constexpr MessageTexts NoRealSolution{"mit diesen Werten keine weitere Operation möglich",
-                                             "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"};
+inline constexpr MessageTexts NoRealSolution{
+    "mit diesen Werten keine weitere Operation möglich",
+    "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"};
 
 // The form of one window or page. Numbers are written with the solver's
 // decimal mark at the time of the event. An event the state does not take

@@ -24,17 +24,17 @@ enum class Field {
     BLine,
     CLine,
     FractionB, // b/a beside its picture in the box shown while a is above 1
-    P, // the value on the line "p ="
+    P,         // the value on the line "p ="
     FractionC, // c/a in the same box
-    Q, // the value on the line "q ="
-    StatusA, // the status line's value of a (and of b, c)
+    Q,         // the value on the line "q ="
+    StatusA,   // the status line's value of a (and of b, c)
     StatusB,
     StatusC,
     StatusSign, // the status line's sign of the discriminant
-    Sign, // the sign beside the picture of the discriminant
+    Sign,       // the sign beside the picture of the discriminant
     StatusRoot, // the status line's square root of the discriminant
-    X1, // the value on the line "x1 ="
-    StatusX1, // the status line's x1
+    X1,         // the value on the line "x1 ="
+    StatusX1,   // the status line's x1
     X2,
     StatusX2,
 };

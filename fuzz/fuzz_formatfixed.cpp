@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string actual = solver::FormatFixed(value, precision, digits);
     const std::string expected = reference::FormatFixed(value, precision, digits, mark);
     if (actual != expected) {
-        std::fprintf(stderr, "FormatFixed(%a = %.25g, %d, %d) with mark %d: \"%s\", expected \"%s\"\n",
-                     value, value, precision, digits, mark, actual.c_str(), expected.c_str());
+        std::fprintf(stderr, "FormatFixed(%a = %.25g, %d, %d) with mark %d: \"%s\", expected \"%s\"\n", value,
+                     value, precision, digits, mark, actual.c_str(), expected.c_str());
         std::abort();
     }
     return 0;

@@ -34,9 +34,10 @@ void fatalToExit(QtMsgType type, const QMessageLogContext &context, const QStrin
         return;
     }
     const QByteArray text = message.toLocal8Bit();
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().isEmpty()
-                                                    ? QStringLiteral("quadratik")
-                                                    : QCoreApplication::applicationName()),
+    std::fprintf(stderr, "%s: %s\n",
+                 qPrintable(QCoreApplication::applicationName().isEmpty()
+                                ? QStringLiteral("quadratik")
+                                : QCoreApplication::applicationName()),
                  text.constData());
     std::fflush(stderr);
     _exit(2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+
 #include <functional>
 
 // The one application object. Its title is derived from the program file's

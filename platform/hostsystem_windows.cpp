@@ -16,7 +16,6 @@
 #include <QtGui/qpa/qplatformtheme.h>
 
 #include <windows.h>
-
 #include <cwchar>
 
 namespace {
@@ -48,7 +47,10 @@ constexpr FaceOnWindows FacesOnWindows[] = {
 class SystemSettingsFilter : public QAbstractNativeEventFilter
 {
 public:
-    explicit SystemSettingsFilter(QApplication &application) : m_application(application) {}
+    explicit SystemSettingsFilter(QApplication &application)
+        : m_application(application)
+    {
+    }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -61,7 +63,8 @@ public:
             QCoreApplication::removePostedEvents(&m_application, QEvent::LocaleChange);
             QCoreApplication::postEvent(&m_application, new QEvent(QEvent::LocaleChange));
         }
-        if (msg->message == WM_SYSCOLORCHANGE || (msg->message == WM_SETTINGCHANGE && msg->wParam == SPI_SETHIGHCONTRAST))
+        if (msg->message == WM_SYSCOLORCHANGE
+            || (msg->message == WM_SETTINGCHANGE && msg->wParam == SPI_SETHIGHCONTRAST))
             renewPaletteSoon();
         return false;
     }

@@ -4,9 +4,9 @@
 // settings.
 #include "solver/environment.h"
 
+#include <windows.h>
 #include <cfenv>
 #include <float.h>
-#include <windows.h>
 
 namespace solver {
 
@@ -36,7 +36,9 @@ char DecimalMarkFromLocale()
     // LOCALE_SDECIMAL holds up to three characters; only a first character
     // that is one byte in UTF-8 can be the mark.
     wchar_t symbol[8] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, int(sizeof symbol / sizeof *symbol)) <= 0)
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol,
+                        int(sizeof symbol / sizeof *symbol))
+        <= 0)
         return fallback;
     return symbol[0] > 0 && symbol[0] < 0x80 ? char(symbol[0]) : fallback;
 }

@@ -191,8 +191,8 @@ std::int32_t ParseInt(std::string_view text)
     const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
     for (; at < text.size(); ++at) {
-        const int digit = base == 16 ? hexDigitValue(text[at])
-                                     : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
+        const int digit =
+            base == 16 ? hexDigitValue(text[at]) : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
         if (digit < 0)
             throwNotAnInteger(text);
         magnitude = magnitude * base + digit;

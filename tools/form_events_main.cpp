@@ -62,9 +62,10 @@ int main(int argc, char *argv[])
         form::Form form;
         for (int i = 1; i < argc; ++i) {
             if (!take(form, argv[i])) {
-                std::fprintf(stderr, "form-events: no event '%s'\n"
-                                     "usage: form-events [a=N | b=N | c=N | solve | repeat]...\n"
-                                     "       form-events --constants\n",
+                std::fprintf(stderr,
+                             "form-events: no event '%s'\n"
+                             "usage: form-events [a=N | b=N | c=N | solve | repeat]...\n"
+                             "       form-events --constants\n",
                              argv[i]);
                 return 2;
             }

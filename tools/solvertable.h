@@ -39,7 +39,7 @@ void AppendLineWithBits(const Row &row, std::string &out);
 
 // Calls f(a, b, c) for every triple of the window's ranges: a outermost,
 // then b, then c, each ascending.
-template<typename Function>
+template <typename Function>
 void ForEachTriple(Function &&f)
 {
     using namespace coefficients;

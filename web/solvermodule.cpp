@@ -11,7 +11,6 @@
 #include "solver/numbertext.h"
 
 #include <emscripten/emscripten.h>
-
 #include <string>
 #include <utility>
 

@@ -168,7 +168,7 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
     ui.StatusBar1->setAccessibleName(QStringLiteral("Statuszeile"));
     for (const PanelMeaning &meaning : PanelMeanings) {
         auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(int(meaning.panel)),
-                                                          Qt::FindDirectChildrenOnly);
+                                                         Qt::FindDirectChildrenOnly);
         if (panel)
             panel->setAccessibleDescription(QString::fromUtf8(meaning.description));
     }

@@ -17,9 +17,9 @@ TForm1::TForm1(QWidget *parent)
     m_ui->setupUi(this);
     m_announcer = new Announcer(this);
     // The steppers' ranges are the core's.
-    for (const auto &[stepper, coefficient] : {std::pair{m_ui->UpDown1, form::Coefficient::A},
-                                               std::pair{m_ui->UpDown2, form::Coefficient::B},
-                                               std::pair{m_ui->UpDown3, form::Coefficient::C}}) {
+    for (const auto &[stepper, coefficient] :
+         {std::pair{m_ui->UpDown1, form::Coefficient::A}, std::pair{m_ui->UpDown2, form::Coefficient::B},
+          std::pair{m_ui->UpDown3, form::Coefficient::C}}) {
         stepper->setMinimum(form::RangeOf(coefficient).minimum);
         stepper->setMaximum(form::RangeOf(coefficient).maximum);
     }

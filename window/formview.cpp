@@ -19,7 +19,7 @@ QString fromCore(std::string_view utf8)
 
 // Only a text that changes is written: assistive technology hears of each
 // write, and a field that was written moves its cursor.
-template<typename Control>
+template <typename Control>
 void setChangedText(Control *control, const QString &text)
 {
     if (control->text() != text)
@@ -28,7 +28,8 @@ void setChangedText(Control *control, const QString &text)
 
 void showNoRealSolution()
 {
-    showMessageBox(QMessageBox::NoIcon, fromCore(form::NoRealSolution.title), fromCore(form::NoRealSolution.text));
+    showMessageBox(QMessageBox::NoIcon, fromCore(form::NoRealSolution.title),
+                   fromCore(form::NoRealSolution.text));
 }
 
 } // namespace
@@ -43,26 +44,46 @@ void TForm1::showField(form::Field field, const QString &text)
 {
     using form::Field;
     switch (field) {
-    case Field::A: return setChangedText(m_ui->Edit1, text);
-    case Field::B: return setChangedText(m_ui->Edit2, text);
-    case Field::C: return setChangedText(m_ui->Edit3, text);
-    case Field::ALine: return setChangedText(m_ui->Label7, text);
-    case Field::BLine: return setChangedText(m_ui->Label8, text);
-    case Field::CLine: return setChangedText(m_ui->Label9, text);
-    case Field::FractionB: return setChangedText(m_ui->Label15, text);
-    case Field::P: return setChangedText(m_ui->Label10, text);
-    case Field::FractionC: return setChangedText(m_ui->Label16, text);
-    case Field::Q: return setChangedText(m_ui->Label11, text);
-    case Field::StatusA: return setPanel(StatusPanel::A, text);
-    case Field::StatusB: return setPanel(StatusPanel::B, text);
-    case Field::StatusC: return setPanel(StatusPanel::C, text);
-    case Field::StatusSign: return setPanel(StatusPanel::DiscriminantSign, text);
-    case Field::Sign: return setChangedText(m_ui->Label12, text);
-    case Field::StatusRoot: return setPanel(StatusPanel::Root, text);
-    case Field::X1: return setChangedText(m_ui->Label13, text);
-    case Field::StatusX1: return setPanel(StatusPanel::X1, text);
-    case Field::X2: return setChangedText(m_ui->Label14, text);
-    case Field::StatusX2: return setPanel(StatusPanel::X2, text);
+    case Field::A:
+        return setChangedText(m_ui->Edit1, text);
+    case Field::B:
+        return setChangedText(m_ui->Edit2, text);
+    case Field::C:
+        return setChangedText(m_ui->Edit3, text);
+    case Field::ALine:
+        return setChangedText(m_ui->Label7, text);
+    case Field::BLine:
+        return setChangedText(m_ui->Label8, text);
+    case Field::CLine:
+        return setChangedText(m_ui->Label9, text);
+    case Field::FractionB:
+        return setChangedText(m_ui->Label15, text);
+    case Field::P:
+        return setChangedText(m_ui->Label10, text);
+    case Field::FractionC:
+        return setChangedText(m_ui->Label16, text);
+    case Field::Q:
+        return setChangedText(m_ui->Label11, text);
+    case Field::StatusA:
+        return setPanel(StatusPanel::A, text);
+    case Field::StatusB:
+        return setPanel(StatusPanel::B, text);
+    case Field::StatusC:
+        return setPanel(StatusPanel::C, text);
+    case Field::StatusSign:
+        return setPanel(StatusPanel::DiscriminantSign, text);
+    case Field::Sign:
+        return setChangedText(m_ui->Label12, text);
+    case Field::StatusRoot:
+        return setPanel(StatusPanel::Root, text);
+    case Field::X1:
+        return setChangedText(m_ui->Label13, text);
+    case Field::StatusX1:
+        return setPanel(StatusPanel::X1, text);
+    case Field::X2:
+        return setChangedText(m_ui->Label14, text);
+    case Field::StatusX2:
+        return setPanel(StatusPanel::X2, text);
     }
 }
 

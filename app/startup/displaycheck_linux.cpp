@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QList>
 
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
-
-#include <cstring>
 
 namespace {
 
@@ -21,8 +20,8 @@ QList<QByteArray> candidatePlatforms(const QByteArray &platformOption)
         chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty()) {
         const QByteArray session = qgetenv("XDG_SESSION_TYPE");
-        const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower()
-            + qgetenv("XDG_SESSION_DESKTOP").toLower();
+        const QByteArray desktop =
+            qgetenv("XDG_CURRENT_DESKTOP").toLower() + qgetenv("XDG_SESSION_DESKTOP").toLower();
         // On GNOME the toolkit stays with X11 even in a Wayland session.
         chosen = session == "wayland" && !desktop.contains("gnome") ? "wayland" : "xcb";
     }
@@ -58,7 +57,8 @@ QString waylandProblem()
     if (socketFd >= 0)
         ::close(socketFd);
     if (!reached)
-        return QStringLiteral("die Wayland-Anzeige \u201E%1\u201C ist nicht erreichbar.").arg(QString::fromLocal8Bit(name));
+        return QStringLiteral("die Wayland-Anzeige \u201E%1\u201C ist nicht erreichbar.")
+            .arg(QString::fromLocal8Bit(name));
     return {};
 }
 
@@ -98,7 +98,8 @@ QString DisplayCheck::x11Problem(const QByteArray &displayOption)
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
-        return QStringLiteral("die X-Anzeige \u201E%1\u201C ist nicht erreichbar.").arg(QString::fromLocal8Bit(display));
+        return QStringLiteral("die X-Anzeige \u201E%1\u201C ist nicht erreichbar.")
+            .arg(QString::fromLocal8Bit(display));
     }
     release();
     m_connection = connection;

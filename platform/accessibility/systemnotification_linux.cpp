@@ -3,6 +3,4 @@
 // systemnotification.h); there is nothing more to hand on.
 #include "platform/accessibility/systemnotification.h"
 
-void raiseSystemNotification(QWidget *, const QString &)
-{
-}
+void raiseSystemNotification(QWidget *, const QString &) {}

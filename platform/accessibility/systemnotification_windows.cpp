@@ -7,11 +7,10 @@
 #include <QWidget>
 
 #include <windows.h>
-#include <ole2.h>
-#include <uiautomationcore.h>
-
 #include <iterator>
+#include <ole2.h>
 #include <string>
+#include <uiautomationcore.h>
 
 namespace {
 
@@ -55,7 +54,10 @@ UiaFunctions lookUp()
 class OwnedBstr
 {
 public:
-    explicit OwnedBstr(const wchar_t *text, UINT length) : m_bstr(SysAllocStringLen(text, length)) {}
+    explicit OwnedBstr(const wchar_t *text, UINT length)
+        : m_bstr(SysAllocStringLen(text, length))
+    {
+    }
     ~OwnedBstr() { SysFreeString(m_bstr); }
     OwnedBstr(const OwnedBstr &) = delete;
     OwnedBstr &operator=(const OwnedBstr &) = delete;
@@ -83,7 +85,7 @@ void raiseSystemNotification(QWidget *source, const QString &message)
     const std::wstring text = message.toStdWString();
     const OwnedBstr displayString(text.c_str(), UINT(text.size()));
     const OwnedBstr activityId(ActivityId, UINT(std::size(ActivityId) - 1));
-    uia.raiseNotification(provider, NotificationKindActionCompleted, NotificationProcessingImportantMostRecent,
-                          displayString.get(), activityId.get());
+    uia.raiseNotification(provider, NotificationKindActionCompleted,
+                          NotificationProcessingImportantMostRecent, displayString.get(), activityId.get());
     provider->Release();
 }

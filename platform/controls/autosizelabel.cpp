@@ -78,8 +78,8 @@ void AutoSizeLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(wholePixelFont(font()));
-    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextSingleLine,
-                          palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextSingleLine, palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 void AutoSizeLabel::fitToText()

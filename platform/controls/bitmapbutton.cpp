@@ -113,8 +113,7 @@ bool BitmapButton::event(QEvent *event)
 {
     // An access key clicks at once and leaves the focus where it is; Qt's
     // own handling would focus the button and click it a moment later.
-    if (event->type() == QEvent::Shortcut
-        && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
         if (isEnabled())
             click();
         return true;
@@ -133,8 +132,8 @@ void BitmapButton::paintEvent(QPaintEvent *)
     // The dark default frame marks the button Enter would click: the one
     // with the focus, or the default button while no other button has it.
     const QWidget *focus = window()->focusWidget();
-    const bool otherButtonFocused = focus && focus != this && focus->hasFocus()
-        && qobject_cast<const QPushButton *>(focus);
+    const bool otherButtonFocused =
+        focus && focus != this && focus->hasFocus() && qobject_cast<const QPushButton *>(focus);
     if (hasFocus() || (m_kind == Kind::Ok && !otherButtonFocused))
         option.features |= QStyleOptionButton::DefaultButton;
     else
@@ -168,8 +167,8 @@ void BitmapButton::paintEvent(QPaintEvent *)
     // The access key stays underlined at all times, not only while Alt is
     // held.
     const QRect textRect(left + glyphWidth + gap, contents.y(), textWidth, contents.height());
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
 }
 
 void BitmapButton::changeEvent(QEvent *event)

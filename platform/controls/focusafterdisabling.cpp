@@ -102,9 +102,8 @@ void FocusAfterDisabling::noteFocusLostByDisabling(QWidget *control, QEvent *eve
     // In a window that is not active, Qt hands the focus on without any
     // focus events; a button clicked there and disabled by its own click
     // had the focus from the press all the same.
-    const bool clickedInInactiveWindow =
-        m_clickedByMouse && static_cast<QWidget *>(m_clickedByMouse.data()) == control
-        && !m_window->isActiveWindow();
+    const bool clickedInInactiveWindow = m_clickedByMouse
+        && static_cast<QWidget *>(m_clickedByMouse.data()) == control && !m_window->isActiveWindow();
     if (!control->isEnabled() && (m_lostFocusByDisabling == control || clickedInInactiveWindow)) {
         QWidget *successor = m_window->focusWidget();
         if (successor && successor != control)

@@ -82,15 +82,13 @@ bool KeyboardPolicy::eventFilter(QObject *watched, QEvent *event)
         && !m_steppers.isEmpty())
         return switchBetweenButtonsAndSteppers();
     if (watched == m_window) {
-        if (event->type() == QEvent::KeyPress
-            && handleEnterForWindow(static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress && handleEnterForWindow(static_cast<QKeyEvent *>(event)))
             return true;
         return false;
     }
     if (stepperIndex(watched) >= 0)
         return stepperEvent(static_cast<QWidget *>(watched), event);
-    if (auto *button = qobject_cast<QAbstractButton *>(watched);
-        button && button->window() == m_window)
+    if (auto *button = qobject_cast<QAbstractButton *>(watched); button && button->window() == m_window)
         return buttonEvent(button, event);
     return false;
 }
@@ -119,8 +117,9 @@ bool KeyboardPolicy::isPlainKey(const QKeyEvent *event, Qt::Key key)
 
 qsizetype KeyboardPolicy::stepperIndex(const QObject *object) const
 {
-    const auto it = std::find_if(m_steppers.cbegin(), m_steppers.cend(),
-                                 [object](const QPointer<QWidget> &stepper) { return stepper.data() == object; });
+    const auto it =
+        std::find_if(m_steppers.cbegin(), m_steppers.cend(),
+                     [object](const QPointer<QWidget> &stepper) { return stepper.data() == object; });
     return it == m_steppers.cend() ? -1 : it - m_steppers.cbegin();
 }
 
@@ -217,8 +216,8 @@ void KeyboardPolicy::moveFocusAmongSiblings(QAbstractButton *button, bool forwar
     if (!group)
         return;
     // Follow the tab order, but stay within this button's own group.
-    for (QWidget *w = forward ? button->nextInFocusChain() : button->previousInFocusChain();
-         w && w != button; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    for (QWidget *w = forward ? button->nextInFocusChain() : button->previousInFocusChain(); w && w != button;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
         if (w->parentWidget() == group && isButtonTabStop(w)) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;

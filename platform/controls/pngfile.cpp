@@ -19,8 +19,7 @@ QImage readPngFile(const QString &path)
 QString twinPath(const QString &path)
 {
     const QFileInfo info(path);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
-        + info.suffix();
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
 }
 
 } // namespace

@@ -43,8 +43,8 @@ protected:
         // Drawing into a rectangle clips to it: the text stops inside the
         // frame.
         const QRect inside = contentsRect().adjusted(indent(), 0, 0, 0);
-        style()->drawItemText(&painter, inside, int(alignment()) | Qt::TextSingleLine,
-                              palette(), isEnabled(), text(), foregroundRole());
+        style()->drawItemText(&painter, inside, int(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
+                              text(), foregroundRole());
     }
 };
 
@@ -190,6 +190,5 @@ void StatusBar::placePanels()
     for (int i = 0; i < panelCount(); ++i)
         m_panels.at(i)->setGeometry(panelRect(i));
     const QSize grip = m_grip->sizeHint().boundedTo(size());
-    m_grip->setGeometry(width() - grip.width(), height() - grip.height(),
-                        grip.width(), grip.height());
+    m_grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
 }

@@ -7,9 +7,9 @@ namespace {
 const QColor Face(240, 240, 240);
 const QColor Ink(0, 0, 0);
 const QColor Paper(255, 255, 255);
-const QColor EdgeHighlight(255, 255, 255); // top-left outer edge of a raised bevel
-const QColor EdgeLight(227, 227, 227);     // top-left inner edge
-const QColor EdgeShadow(160, 160, 160);    // bottom-right inner edge, etched lines
+const QColor EdgeHighlight(255, 255, 255);  // top-left outer edge of a raised bevel
+const QColor EdgeLight(227, 227, 227);      // top-left inner edge
+const QColor EdgeShadow(160, 160, 160);     // bottom-right inner edge, etched lines
 const QColor EdgeDarkShadow(105, 105, 105); // bottom-right outer edge
 const QColor GreyText(109, 109, 109);
 const QColor Selection(0, 120, 215);

@@ -82,8 +82,8 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     if (!box->text.isEmpty()) {
         // A disabled box keeps the look of an enabled one.
         painter->setPen(box->palette.color(QPalette::Active, QPalette::WindowText));
-        painter->drawText(caption.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                          box->text);
+        painter->drawText(caption.adjusted(2, 0, -2, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text);
     }
     painter->restore();
 }

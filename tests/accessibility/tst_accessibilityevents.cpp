@@ -156,8 +156,8 @@ void AccessibilityEventsTest::solveAnnouncesTheResults()
     pressAccessibly(form.findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
     // p and q already read 2,5000 and 1,0000 since a was stepped to 2; the
     // box beside the pictures goes from two to four places.
-    for (const char *object : {"Label12", "Label13", "Label14", "Label15", "Label16", "panel7", "panel9",
-                               "panel11", "panel13"}) {
+    for (const char *object :
+         {"Label12", "Label13", "Label14", "Label15", "Label16", "panel7", "panel9", "panel11", "panel13"}) {
         QVERIFY2(spy.count(form.findChild<QLabel *>(QLatin1String(object)), QAccessible::NameChanged) > 0,
                  object);
     }

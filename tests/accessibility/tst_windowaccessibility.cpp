@@ -205,7 +205,7 @@ void WindowAccessibilityTest::everyControlIsNamed()
     int checked = 0;
     for (QWidget *widget : widgets) {
         const bool needsName = qobject_cast<QAbstractButton *>(widget) || qobject_cast<UpDown *>(widget)
-                               || qobject_cast<QLineEdit *>(widget) || qobject_cast<Picture *>(widget);
+            || qobject_cast<QLineEdit *>(widget) || qobject_cast<Picture *>(widget);
         if (!needsName)
             continue;
         ++checked;
@@ -257,9 +257,10 @@ void WindowAccessibilityTest::captionsInTheNamesAreLeftOutOfReview()
     QCOMPARE(nameOf("Label13"), QStringLiteral("x1 = -1,00"));
     QCOMPARE(nameOf("Label14"), QStringLiteral("x2 = -2,00"));
     QCOMPARE(nameOf("Label10"), QStringLiteral("p = 3"));
-    for (const char *caption : {"StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7", "StaticText8", "StaticText9",
-                                "StaticText10", "StaticText11", "StaticText12", "StaticText14", "StaticText15",
-                                "StaticText16", "StaticText18"}) {
+    for (const char *caption :
+         {"StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7",
+          "StaticText8", "StaticText9", "StaticText10", "StaticText11", "StaticText12", "StaticText14",
+          "StaticText15", "StaticText16", "StaticText18"}) {
         auto *widget = m_form->findChild<QWidget *>(QLatin1String(caption));
         QVERIFY2(widget, caption);
         QVERIFY2(accessible(widget)->state().invisible, caption);
@@ -293,8 +294,9 @@ void WindowAccessibilityTest::multiplierBoxIsReadable()
     // when it becomes visible.
     QVERIFY(!box->isEnabled());
     QVERIFY(!accessible(box)->state().invisible);
-    for (const auto &[object, name] : {std::pair{"Label15", "b durch a 2,50"}, std::pair{"Label16", "c durch a 1,00"},
-                                       std::pair{"Image2", "b durch a"}, std::pair{"Image3", "c durch a"}}) {
+    for (const auto &[object, name] :
+         {std::pair{"Label15", "b durch a 2,50"}, std::pair{"Label16", "c durch a 1,00"},
+          std::pair{"Image2", "b durch a"}, std::pair{"Image3", "c durch a"}}) {
         QAccessibleInterface *iface = accessible(m_form->findChild<QWidget *>(QLatin1String(object)));
         QVERIFY2(iface, object);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
@@ -359,11 +361,17 @@ void WindowAccessibilityTest::solveThroughAccessibility()
     {
         const char *object, *text;
     } results[] = {
-        {"Label10", "p = 2,5000"},       {"Label11", "q = 1,0000"},
-        {"Label12", "Diskriminante positiv"}, {"Label13", "x1 = -0,50"},
-        {"Label14", "x2 = -2,00"},       {"Label15", "b durch a 2,5000"},
-        {"Label16", "c durch a 1,0000"}, {"panel7", "0,75"},    {"panel9", "-0,50"},
-        {"panel11", "-2,00"},  {"panel13", "positiv"},
+        {"Label10", "p = 2,5000"},
+        {"Label11", "q = 1,0000"},
+        {"Label12", "Diskriminante positiv"},
+        {"Label13", "x1 = -0,50"},
+        {"Label14", "x2 = -2,00"},
+        {"Label15", "b durch a 2,5000"},
+        {"Label16", "c durch a 1,0000"},
+        {"panel7", "0,75"},
+        {"panel9", "-0,50"},
+        {"panel11", "-2,00"},
+        {"panel13", "positiv"},
     };
     for (const auto &result : results)
         QCOMPARE(nameOf(result.object), QString::fromUtf8(result.text));
@@ -413,7 +421,8 @@ void WindowAccessibilityTest::negativeDiscriminantBox()
 
     QVERIFY(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog);
     QCOMPARE(boxName, QStringLiteral("mit diesen Werten keine weitere Operation möglich"));
-    QVERIFY(boxText.contains(QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung")));
+    QVERIFY(boxText.contains(
+        QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung")));
     QCOMPARE(panel13WhileShown, QStringLiteral("negativ"));
     QCOMPARE(nameOf("panel13"), QStringLiteral("negativ"));
     QCOMPARE(nameOf("Label12"), QStringLiteral("Diskriminante ?"));

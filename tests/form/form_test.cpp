@@ -5,12 +5,12 @@
 // stay as they were, so that a rule that writes one place too many shows.
 
 #include "form/form.h"
+
 #include "form/lines.h"
 #include "solver/numbertext.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -100,7 +100,8 @@ struct EventRow
 };
 
 class Events : public FormTest, public ::testing::WithParamInterface<EventRow>
-{};
+{
+};
 
 TEST_P(Events, ChangeExactlyTheseEntries)
 {
@@ -127,10 +128,8 @@ std::string rowName(const ::testing::TestParamInfo<EventRow> &info)
 INSTANTIATE_TEST_SUITE_P(
     Steppers, Events,
     ::testing::Values(
-        EventRow{"BWritesItsFieldLineStatusAndP", "", "b=5",
-                 "b=5; bLine=5; statusB=5; stepperB=5; p=5"},
-        EventRow{"CWritesItsFieldLineStatusAndQ", "", "c=0",
-                 "c=0; cLine=0; statusC=0; stepperC=0; q=0"},
+        EventRow{"BWritesItsFieldLineStatusAndP", "", "b=5", "b=5; bLine=5; statusB=5; stepperB=5; p=5"},
+        EventRow{"CWritesItsFieldLineStatusAndQ", "", "c=0", "c=0; cLine=0; statusC=0; stepperC=0; q=0"},
         EventRow{"AAboveOneShowsTheBoxWithTwoPlacesAndPQWithFour", "", "a=2",
                  "a=2; aLine=2; statusA=2; stepperA=2; fractionBox=1; "
                  "p=0,5000; q=0,5000; fractionB=0,50; fractionC=0,50"},
@@ -164,42 +163,51 @@ INSTANTIATE_TEST_SUITE_P(
         EventRow{"StartIsNegativeOnlyTheSignsPanelAndTheMessageBox", "", "solve",
                  Solved + "statusSign=negativ; messageBox=1"},
         EventRow{"ZeroDiscriminantCountsAsPositive", "b=2", "solve",
-                 Solved + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-1,00; statusX1=-1,00; "
-                          "x2=-1,00; statusX2=-1,00; "
-                          "announcement=positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"},
+                 Solved
+                     + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-1,00; statusX1=-1,00; "
+                       "x2=-1,00; statusX2=-1,00; "
+                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"},
         EventRow{"IntegerPathLeavesPAndQTheWholeNumbers", "b=5 c=6", "solve",
-                 Solved + "statusSign=positiv; sign=positiv; statusRoot=0,50; x1=-2,00; statusX1=-2,00; "
-                          "x2=-3,00; statusX2=-3,00; "
-                          "announcement=positiv, Wurzelausdruck 0,50, x1 = -2,00, x2 = -3,00"},
+                 Solved
+                     + "statusSign=positiv; sign=positiv; statusRoot=0,50; x1=-2,00; statusX1=-2,00; "
+                       "x2=-3,00; statusX2=-3,00; "
+                       "announcement=positiv, Wurzelausdruck 0,50, x1 = -2,00, x2 = -3,00"},
         EventRow{"IntegerPathAtTheExtremes", "b=100 c=0", "solve",
-                 Solved + "statusSign=positiv; sign=positiv; statusRoot=50,00; x1=0,00; statusX1=0,00; "
-                          "x2=-100,00; statusX2=-100,00; "
-                          "announcement=positiv, Wurzelausdruck 50,00, x1 = 0,00, x2 = -100,00"},
+                 Solved
+                     + "statusSign=positiv; sign=positiv; statusRoot=50,00; x1=0,00; statusX1=0,00; "
+                       "x2=-100,00; statusX2=-100,00; "
+                       "announcement=positiv, Wurzelausdruck 50,00, x1 = 0,00, x2 = -100,00"},
         EventRow{"NegativeZeroShowsWithoutSign", "b=0 c=0", "solve",
-                 Solved + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=0,00; statusX1=0,00; "
-                          "x2=0,00; statusX2=0,00; "
-                          "announcement=positiv, Wurzelausdruck 0,00, x1 = 0,00, x2 = 0,00"},
+                 Solved
+                     + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=0,00; statusX1=0,00; "
+                       "x2=0,00; statusX2=0,00; "
+                       "announcement=positiv, Wurzelausdruck 0,00, x1 = 0,00, x2 = 0,00"},
         EventRow{"DoublePathGivesTheBoxFourPlaces", "b=5 c=2 a=2", "solve",
-                 Solved + "fractionB=2,5000; fractionC=1,0000; statusSign=positiv; sign=positiv; "
-                          "statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
-                          "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
+                 Solved
+                     + "fractionB=2,5000; fractionC=1,0000; statusSign=positiv; sign=positiv; "
+                       "statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
+                       "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
         EventRow{"DoublePathComputesPAndQAgainAfterBAndC", "a=2 b=5 c=2", "solve",
-                 Solved + "p=2,5000; q=1,0000; fractionB=2,5000; fractionC=1,0000; statusSign=positiv; "
-                          "sign=positiv; statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
-                          "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
+                 Solved
+                     + "p=2,5000; q=1,0000; fractionB=2,5000; fractionC=1,0000; statusSign=positiv; "
+                       "sign=positiv; statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
+                       "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
         EventRow{"NineSixOneIsAnExactDoubleRoot", "b=6 a=9", "solve",
-                 Solved + "fractionB=0,6700; fractionC=0,1100; statusSign=positiv; sign=positiv; "
-                          "statusRoot=0,00; x1=-0,33; statusX1=-0,33; x2=-0,33; statusX2=-0,33; "
-                          "announcement=positiv, Wurzelausdruck 0,00, x1 = -0,33, x2 = -0,33"},
+                 Solved
+                     + "fractionB=0,6700; fractionC=0,1100; statusSign=positiv; sign=positiv; "
+                       "statusRoot=0,00; x1=-0,33; statusX1=-0,33; x2=-0,33; statusX2=-0,33; "
+                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -0,33, x2 = -0,33"},
         EventRow{"TenIsNotOneNegativeOnTheDoublePath", "a=10", "solve",
                  Solved + "fractionB=0,1000; fractionC=0,1000; statusSign=negativ; messageBox=1"},
         EventRow{"NegativeAfterAStepKeepsEveryOtherText", "a=2 b=2", "solve",
-                 Solved + "p=1,0000; fractionB=1,0000; fractionC=0,5000; "
-                          "statusSign=negativ; messageBox=1"},
+                 Solved
+                     + "p=1,0000; fractionB=1,0000; fractionC=0,5000; "
+                       "statusSign=negativ; messageBox=1"},
         EventRow{"ABackToOneTakesTheIntegerPathAndKeepsThePreview", "b=4 c=4 a=2 a=1", "solve",
-                 Solved + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-2,00; statusX1=-2,00; "
-                          "x2=-2,00; statusX2=-2,00; "
-                          "announcement=positiv, Wurzelausdruck 0,00, x1 = -2,00, x2 = -2,00"},
+                 Solved
+                     + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-2,00; statusX1=-2,00; "
+                       "x2=-2,00; statusX2=-2,00; "
+                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -2,00, x2 = -2,00"},
         EventRow{"NegativeAfterARepeatKeepsTheQuestionMarks", "b=2 solve repeat", "solve",
                  Solved + "statusSign=negativ; messageBox=1"}),
     rowName);
@@ -210,10 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
     RepeatAndState, Events,
     ::testing::Values(
         EventRow{"RepeatRestoresTheStartWithQuestionMarksForX1AndX2", "b=5 c=2 a=2 solve", "repeat",
-                 Entering + "a=1; b=1; c=1; aLine=1; bLine=1; cLine=1; statusA=1; statusB=1; statusC=1; "
-                            "stepperA=1; stepperB=1; stepperC=1; p=1; q=1; fractionBox=0; fractionB=?; "
-                            "fractionC=?; sign=?; x1=?; x2=?; statusRoot=?; statusX1=?; statusX2=?; "
-                            "statusSign=unbekannt; announcement="},
+                 Entering
+                     + "a=1; b=1; c=1; aLine=1; bLine=1; cLine=1; statusA=1; statusB=1; statusC=1; "
+                       "stepperA=1; stepperB=1; stepperC=1; p=1; q=1; fractionBox=0; fractionB=?; "
+                       "fractionC=?; sign=?; x1=?; x2=?; statusRoot=?; statusX1=?; statusX2=?; "
+                       "statusSign=unbekannt; announcement="},
         EventRow{"RepeatAfterANegativeStartWritesTheEmptyPanels", "solve", "repeat",
                  Entering + "statusSign=unbekannt; statusX1=?; statusX2=?; messageBox=0"},
         EventRow{"SolveWhileSolvedChangesNothing", "solve", "solve", "messageBox=0"},
@@ -225,10 +234,11 @@ TEST_F(FormTest, StartShowsTheFormsStartTexts)
 {
     const form::Form form;
     EXPECT_EQ(entriesOf(form.view()),
-              pairs(Entering + "a=1; b=1; c=1; aLine=1; bLine=1; cLine=1; statusA=1; statusB=1; statusC=1; "
-                               "stepperA=1; stepperB=1; stepperC=1; p=1; q=1; fractionBox=0; fractionB=?; "
-                               "fractionC=?; sign=?; x1=?; x2=?; statusRoot=?; statusX1=; statusX2=; "
-                               "statusSign=unbekannt; messageBox=0; announcement="));
+              pairs(Entering
+                    + "a=1; b=1; c=1; aLine=1; bLine=1; cLine=1; statusA=1; statusB=1; statusC=1; "
+                      "stepperA=1; stepperB=1; stepperC=1; p=1; q=1; fractionBox=0; fractionB=?; "
+                      "fractionC=?; sign=?; x1=?; x2=?; statusRoot=?; statusX1=; statusX2=; "
+                      "statusSign=unbekannt; messageBox=0; announcement="));
 }
 
 TEST_F(FormTest, SecondSolveAfterRepeatShowsTheSameAsTheFirst)

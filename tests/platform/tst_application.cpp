@@ -16,7 +16,8 @@
 namespace {
 
 // What an error box showed, captured while it is up and then closed.
-struct SeenBox {
+struct SeenBox
+{
     int count = 0;
     QString title;
     QString text;
@@ -105,13 +106,20 @@ void ApplicationTest::titleFromProgramPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("lower-case program") << "/usr/bin/quadratik" << "quadratik";
-    QTest::newRow("extension dropped") << "/usr/bin/Quadratik.bin" << "Quadratik";
-    QTest::newRow("everything from the first dot") << "/opt/Quad.v2.exe" << "Quad";
-    QTest::newRow("rest lower-cased") << "/x/MYPROG" << "Myprog";
-    QTest::newRow("first letter keeps its case") << "./mYPROG" << "myprog";
-    QTest::newRow("no directory") << "Quadratik" << "Quadratik";
-    QTest::newRow("umlauts lower-cased too") << "/x/ÜBUNG.EXE" << "Übung";
+    QTest::newRow("lower-case program") << "/usr/bin/quadratik"
+                                        << "quadratik";
+    QTest::newRow("extension dropped") << "/usr/bin/Quadratik.bin"
+                                       << "Quadratik";
+    QTest::newRow("everything from the first dot") << "/opt/Quad.v2.exe"
+                                                   << "Quad";
+    QTest::newRow("rest lower-cased") << "/x/MYPROG"
+                                      << "Myprog";
+    QTest::newRow("first letter keeps its case") << "./mYPROG"
+                                                 << "myprog";
+    QTest::newRow("no directory") << "Quadratik"
+                                  << "Quadratik";
+    QTest::newRow("umlauts lower-cased too") << "/x/ÜBUNG.EXE"
+                                             << "Übung";
 }
 
 void ApplicationTest::titleFromProgramPath()
@@ -191,9 +199,8 @@ void ApplicationTest::runReportsAWindowThatCannotBeBuilt()
     auto *app = qobject_cast<Application *>(qApp);
     SeenBox seen;
     closeNextMessageBox(seen);
-    const int code = app->run([]() -> QWidget * {
-        throw std::runtime_error("Ressource TFORM1 nicht gefunden");
-    });
+    const int code =
+        app->run([]() -> QWidget * { throw std::runtime_error("Ressource TFORM1 nicht gefunden"); });
     QCOMPARE(code, 1);
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QStringLiteral("Anwendungsfehler"));

@@ -45,8 +45,8 @@ void AutoSizeLabelTest::takesTheSizeOfItsText_data()
     QTest::newRow("static text, equals sign") << true << 19 << "=" << QSize(15, 26);
     QTest::newRow("static text, large x") << true << 24 << "x" << QSize(18, 31);
     QTest::newRow("static text, small index") << true << 16 << "1" << QSize(14, 22);
-    QTest::newRow("static text, legend of 17 characters") << true << 24 << "ax  +  bx +     c"
-                                                          << QSize(242, 31);
+    QTest::newRow("static text, legend of 17 characters")
+        << true << 24 << "ax  +  bx +     c" << QSize(242, 31);
     QTest::newRow("static text, heading") << true << 24 << "Diskriminante" << QSize(186, 31);
 }
 

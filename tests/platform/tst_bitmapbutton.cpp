@@ -14,7 +14,8 @@ namespace {
 // The glyph strip the button of a kind shows, as shipped: the normal
 // picture on the left half, the disabled one on the right, and the colour of
 // the bottom-left pixel standing for "transparent".
-struct GlyphStrip {
+struct GlyphStrip
+{
     QImage normal;
     QImage disabled;
     QRgb transparent = 0;
@@ -84,7 +85,8 @@ private slots:
     void escapeDoesNothing();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         QWidget window;
         QWidget *group = new QWidget(&window);
         BitmapButton *ok = new BitmapButton(group);
@@ -115,10 +117,7 @@ private:
             QApplication::setActiveWindow(&window);
             return QTest::qWaitForWindowActive(&window);
         }
-        BitmapButton *byName(const QString &name) const
-        {
-            return group->findChild<BitmapButton *>(name);
-        }
+        BitmapButton *byName(const QString &name) const { return group->findChild<BitmapButton *>(name); }
     };
 };
 
@@ -251,9 +250,12 @@ void BitmapButtonTest::accessKeyClicksOnlyEnabledButtons_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Alt+W on the disabled repeat button") << false << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
-    QTest::newRow("Alt+W on the enabled repeat button") << true << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
-    QTest::newRow("Alt+W while another button has the focus") << true << "ok" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
+    QTest::newRow("Alt+W on the disabled repeat button")
+        << false << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+    QTest::newRow("Alt+W on the enabled repeat button")
+        << true << "" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
+    QTest::newRow("Alt+W while another button has the focus")
+        << true << "ok" << Qt::KeyboardModifiers(Qt::AltModifier) << 1;
     QTest::newRow("W alone while a button has the focus") << true << "ok" << Qt::KeyboardModifiers() << 1;
     QTest::newRow("W alone, repeat button disabled") << false << "ok" << Qt::KeyboardModifiers() << 0;
 }
@@ -405,8 +407,7 @@ void BitmapButtonTest::keysMoveFocusAmongButtons()
     f.retry->setEnabled(retryEnabled);
     QVERIFY(f.showActive());
     f.byName(from)->setFocus();
-    QTest::keyClick(f.byName(from), key,
-                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(f.byName(from), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
 
     QCOMPARE(QApplication::focusWidget(), f.byName(to));
     QCOMPARE(f.okSpy.count() + f.retrySpy.count() + f.closeSpy.count(), 0);

@@ -18,7 +18,8 @@ private slots:
     void barFollowsTheBottomEdge();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         QScrollArea area;
         FormClient *client = new FormClient;
         QWidget *panel = new QWidget(client);

@@ -36,8 +36,10 @@ void FormStyleTest::frameRunsThroughTheCaption()
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const int captionHeight = box.fontMetrics().height();
 
-    const QRect frame = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
-    const QRect caption = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    const QRect frame =
+        box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
+    const QRect caption =
+        box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
     QCOMPARE(frame.top(), captionHeight / 2);
     QCOMPARE(caption.left(), FormStyle::CaptionIndent);
     QVERIFY(caption.top() < frame.top() && caption.bottom() > frame.top());

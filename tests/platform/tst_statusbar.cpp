@@ -34,7 +34,8 @@ private slots:
     void sizeGripHiddenWhileMaximized();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         QWidget window;
         StatusBar *bar = new StatusBar(&window);
         explicit Fixture(int barWidth = 742)
@@ -118,8 +119,9 @@ void StatusBarTest::propertiesInEitherOrder()
 {
     QFETCH(bool, textsFirst);
 
-    QStringList texts{"a =", "1", "b =", "1", "c =", "1", "Wurzelausdruck", "?", "x1 =",
-                      "", "x2 =", "", "Diskriminante", "unbekannt", "", ""};
+    QStringList texts{
+        "a =",  "1", "b =",           "1",         "c =", "1", "Wurzelausdruck", "?", "x1 =", "",
+        "x2 =", "",  "Diskriminante", "unbekannt", "",    ""};
     QWidget window;
     auto *bar = new StatusBar(&window);
     if (textsFirst)

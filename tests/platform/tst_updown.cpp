@@ -29,7 +29,8 @@ private slots:
     void focusedStepperShowsAFrame();
 
 private:
-    struct Fixture {
+    struct Fixture
+    {
         QWidget window;
         UpDown *upDown = new UpDown(&window);
         QSignalSpy spy{upDown, &UpDown::clicked};
@@ -179,7 +180,8 @@ void UpDownTest::keysStepLikeClicks_data()
     QTest::newRow("Up on the keypad") << int(Qt::Key_Up) << true << 1 << 1 << 2 << B::Up;
     QTest::newRow("Up held: one step per repeat") << int(Qt::Key_Up) << false << 10 << 6 << 16 << B::Up;
     QTest::newRow("Down at the minimum") << int(Qt::Key_Down) << false << 0 << 1 << 0 << B::Down;
-    QTest::newRow("Up held past the maximum stops there") << int(Qt::Key_Up) << false << 98 << 5 << 100 << B::Up;
+    QTest::newRow("Up held past the maximum stops there")
+        << int(Qt::Key_Up) << false << 98 << 5 << 100 << B::Up;
 }
 
 void UpDownTest::keysStepLikeClicks()

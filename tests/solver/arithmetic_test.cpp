@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "solver/arithmetic.h"
-#include "tools/solvertable.h"
 
-#include <gtest/gtest.h>
+#include "tools/solvertable.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -67,7 +67,8 @@ std::string rowName(const ::testing::TestParamInfo<RootsRow> &info)
 }
 
 class Roots : public SolverState, public ::testing::WithParamInterface<RootsRow>
-{};
+{
+};
 
 TEST_P(Roots, AreTheStoredResultsOfTheRoundingSequence)
 {
@@ -86,28 +87,27 @@ TEST_P(Roots, AreTheStoredResultsOfTheRoundingSequence)
 // The decimal literals have enough digits to name the stored doubles.
 INSTANTIATE_TEST_SUITE_P(
     Examples, Roots,
-    ::testing::Values(
-        RootsRow{"ExactDoubleRootOnIntegerPath", 1, 2, 1, 0.0, 0.0, -1.0, -1.0},
-        RootsRow{"ZeroEquationGivesPlusAndMinusZero", 1, 0, 0, 0.0, 0.0, 0.0, -0.0},
-        RootsRow{"LargestRoots", 1, 100, 0, 2500.0, 50.0, 0.0, -100.0},
-        RootsRow{"FiveAndSix", 1, 5, 6, 0.25, 0.5, -2.0, -3.0},
-        RootsRow{"SixAndFour", 1, 6, 4, 5.0, 2.23606797749978980505, -0.763932022500210194948,
-                 -5.23606797749978980505},
-        RootsRow{"ThreeAndOne", 1, 3, 1, 1.25, 1.11803398874989490252, -0.381966011250105097474,
-                 -2.61803398874989490252},
-        RootsRow{"HundredAndOne", 1, 100, 1, 2499.0, 49.9899989997999512070, -0.0100010002000487929763,
-                 -99.9899989997999512070},
-        RootsRow{"TwoFiveTwo", 2, 5, 2, 0.5625, 0.75, -0.5, -2.0},
-        RootsRow{"EightOneZero", 8, 1, 0, 0.00390625, 0.0625, 0.0, -0.125},
-        RootsRow{"FortyThreeZero", 40, 3, 0, std::nullopt,
-                 0.0374999999999999986122, 0.0, -0.0749999999999999972244},
-        RootsRow{"FortyOneZero", 40, 1, 0, std::nullopt,
-                 0.0125000000000000006938, 0.0, -0.0250000000000000013877},
-        RootsRow{"HundredOneZero", 100, 1, 0, std::nullopt,
-                 0.00500000000000000010408, 0.0, -0.0100000000000000002081},
-        RootsRow{"ZeroOnDoublePathGivesPlusAndMinusZero", 7, 0, 0, 0.0, 0.0, 0.0, -0.0},
-        RootsRow{"NineSixOneIsAnExactDoubleRoot", 9, 6, 1, 0.0, 0.0, -0.333333333333333314829616256247,
-                 -0.333333333333333314829616256247}),
+    ::testing::Values(RootsRow{"ExactDoubleRootOnIntegerPath", 1, 2, 1, 0.0, 0.0, -1.0, -1.0},
+                      RootsRow{"ZeroEquationGivesPlusAndMinusZero", 1, 0, 0, 0.0, 0.0, 0.0, -0.0},
+                      RootsRow{"LargestRoots", 1, 100, 0, 2500.0, 50.0, 0.0, -100.0},
+                      RootsRow{"FiveAndSix", 1, 5, 6, 0.25, 0.5, -2.0, -3.0},
+                      RootsRow{"SixAndFour", 1, 6, 4, 5.0, 2.23606797749978980505, -0.763932022500210194948,
+                               -5.23606797749978980505},
+                      RootsRow{"ThreeAndOne", 1, 3, 1, 1.25, 1.11803398874989490252, -0.381966011250105097474,
+                               -2.61803398874989490252},
+                      RootsRow{"HundredAndOne", 1, 100, 1, 2499.0, 49.9899989997999512070,
+                               -0.0100010002000487929763, -99.9899989997999512070},
+                      RootsRow{"TwoFiveTwo", 2, 5, 2, 0.5625, 0.75, -0.5, -2.0},
+                      RootsRow{"EightOneZero", 8, 1, 0, 0.00390625, 0.0625, 0.0, -0.125},
+                      RootsRow{"FortyThreeZero", 40, 3, 0, std::nullopt, 0.0374999999999999986122, 0.0,
+                               -0.0749999999999999972244},
+                      RootsRow{"FortyOneZero", 40, 1, 0, std::nullopt, 0.0125000000000000006938, 0.0,
+                               -0.0250000000000000013877},
+                      RootsRow{"HundredOneZero", 100, 1, 0, std::nullopt, 0.00500000000000000010408, 0.0,
+                               -0.0100000000000000002081},
+                      RootsRow{"ZeroOnDoublePathGivesPlusAndMinusZero", 7, 0, 0, 0.0, 0.0, 0.0, -0.0},
+                      RootsRow{"NineSixOneIsAnExactDoubleRoot", 9, 6, 1, 0.0, 0.0,
+                               -0.333333333333333314829616256247, -0.333333333333333314829616256247}),
     rowName);
 
 TEST_F(SolverState, NormalizeStoresTheQuotientsRoundedOnce)
@@ -166,7 +166,8 @@ struct DoubleRootRow
 };
 
 class DoubleRootDecision : public ::testing::TestWithParam<DoubleRootRow>
-{};
+{
+};
 
 TEST_P(DoubleRootDecision, IsExactForAnyThirtyTwoBitCoefficients)
 {

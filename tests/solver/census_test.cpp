@@ -2,11 +2,10 @@
 #include "solver/arithmetic.h"
 #include "solver/coefficientranges.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
 
@@ -96,8 +95,8 @@ TEST(DoubleRootCensus, SolveDecidesEveryTripleBySignOfBSquaredMinusFourAC)
                     ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << v.disc;
                 if (std::bit_cast<std::uint64_t>(v.disc) != std::bit_cast<std::uint64_t>(unchanged)
                     && ++changedValues <= 10)
-                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << v.disc
-                                  << " instead of " << unchanged;
+                    ADD_FAILURE() << a << ", " << b << ", " << c << ": disc " << v.disc << " instead of "
+                                  << unchanged;
             }
     EXPECT_EQ(doubleRoots, 326);
     EXPECT_EQ(wrongSigns, 0);

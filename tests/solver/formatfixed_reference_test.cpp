@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tests/solver/decimalreference.h"
 #include "solver/numbertext.h"
-
-#include <gtest/gtest.h>
+#include "tests/solver/decimalreference.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,13 +63,13 @@ protected:
                 : reference::RoundToEighteen(reference::Expand(std::fabs(value)));
             for (int precision = -1; precision <= 20; ++precision)
                 for (int digits = 0; digits <= 18; ++digits) {
-                    const std::string expected
-                        = reference::FormatFixed(eighteen, std::signbit(value), precision, digits, mark);
+                    const std::string expected =
+                        reference::FormatFixed(eighteen, std::signbit(value), precision, digits, mark);
                     const std::string actual = solver::FormatFixed(value, precision, digits);
                     if (actual != expected && ++failures <= 10)
-                        ADD_FAILURE() << "FormatFixed(" << std::hexfloat << value << std::defaultfloat << " = "
-                                      << value << ", " << precision << ", " << digits << ") gave " << actual
-                                      << " instead of " << expected;
+                        ADD_FAILURE() << "FormatFixed(" << std::hexfloat << value << std::defaultfloat
+                                      << " = " << value << ", " << precision << ", " << digits << ") gave "
+                                      << actual << " instead of " << expected;
                 }
         }
         EXPECT_EQ(failures, 0);
@@ -97,7 +96,8 @@ TEST(ExactDigits, MatchTheExpansionForEverySample)
     for (const double value : sampleValues()) {
         if (value == 0)
             continue;
-        const reference::ExactDecimal eighteen = reference::RoundToEighteen(reference::Expand(std::fabs(value)));
+        const reference::ExactDecimal eighteen =
+            reference::RoundToEighteen(reference::Expand(std::fabs(value)));
         if (eighteen.pointPosition <= 0)
             continue;
         solver::SetDecimalMark('.');

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/numbertext.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -37,7 +36,8 @@ struct QuotientRow
 };
 
 class QuotientTexts : public DecimalMarkPinned, public ::testing::WithParamInterface<QuotientRow>
-{};
+{
+};
 
 TEST_P(QuotientTexts, ShowInBothSettings)
 {
@@ -83,7 +83,8 @@ struct FixedRow
 };
 
 class FixedTexts : public DecimalMarkPinned, public ::testing::WithParamInterface<FixedRow>
-{};
+{
+};
 
 TEST_P(FixedTexts, Match)
 {
@@ -95,44 +96,44 @@ constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, FixedTexts,
-    ::testing::Values(
-        FixedRow{"NegativeZeroHasNoSign", -0.0L, 4, 2, "0,00"},
-        FixedRow{"NegativeZeroHasNoSignInP2D4", -0.0L, 2, 4, "0,0000"},
-        FixedRow{"NegativeRoundingToZeroLosesSign", -0.004L, 4, 2, "0,00"},
-        FixedRow{"NegativeHalfCentRoundsAway", -0.005, 4, 2, "-0,01"},
-        FixedRow{"NegativeTieRoundsAwayFromZero", -0.125L, 2, 4, "-0,1300"},
-        FixedRow{"TinyPositiveRootShowsZero", 9.5e-10, 4, 2, "0,00"},
-        FixedRow{"NoDigitsLeavesOutSeparator", 2.5L, 4, 0, "3"},
-        FixedRow{"NoDigitsRoundsBelowOneHalfToZero", 0.49L, 4, 0, "0"},
-        FixedRow{"NoDigitsRoundsOneHalfToOne", 0.5L, 4, 0, "1"},
-        FixedRow{"HundredInP4D2FillsLastPlace", 100.0L, 4, 2, "100,00"},
-        FixedRow{"LargestRootOnScreen", -100.0L, 4, 2, "-100,00"},
-        FixedRow{"AlmostHundredRoundsUpToHundred", 99.996L, 4, 2, "100,00"},
-        FixedRow{"CarryThroughNinesGrowsExponent", 9.9996L, 4, 2, "10,00"},
-        FixedRow{"IntegerPartFilledWithZeros", 1200.0L, 4, 2, "1200,00"},
-        FixedRow{"ScientificForHundred", 100.0L, 2, 4, "1E2"},
-        FixedRow{"ScientificKeepsDigits", 123.0L, 2, 4, "1,2E2"},
-        FixedRow{"ScientificNegative", -123.0L, 2, 4, "-1,2E2"},
-        FixedRow{"ScientificFromRoundingUp", 99.5L, 2, 4, "1E2"},
-        FixedRow{"JustBelowScientific", 99.49L, 2, 4, "99,0000"},
-        FixedRow{"ScientificAtP4D2", 9999.5L, 4, 2, "1E4"},
-        FixedRow{"FixedAtP4D2JustBelow", 9999.4L, 4, 2, "9999,00"},
-        FixedRow{"HalfStaysFixed", -0.5L, 2, 4, "-0,5000"},
-        FixedRow{"LeadingZerosAfterSeparator", 0.000123L, 2, 6, "0,000120"},
-        FixedRow{"ValueBelowLastPlaceRoundsToZero", 0.00004L, 4, 4, "0,0000"},
-        FixedRow{"HalfOfLastPlaceRoundsUp", 0.00005L, 4, 4, "0,0001"},
-        FixedRow{"PrecisionBelowTwoCountsAsTwo", 1.2345L, -3, 4, "1,2000"},
-        FixedRow{"PrecisionAboveEighteenCountsAsEighteen", 0.1, 40, 18, "0,100000000000000006"},
-        FixedRow{"EighteenDigitsOfExactExpansion", 0.1, 18, 18, "0,100000000000000006"},
-        // 52429 * 2^-19 ends in ...625 at 19 digits: ties-to-even keeps the
-        // 18th digit 2 where rounding half up would show 3.
-        FixedRow{"EighteenthDigitTieRoundsToEven", 52429.0L / 524288.0L, 18, 18, "0,100000381469726562"},
-        FixedRow{"LongDoubleKeepsItsOwnDigits", 1.0L / 3.0L, 18, 18, "0,333333333333333333"},
-        FixedRow{"LongDoubleBeyondDoubleRange", 1.5e400L, 2, 4, "1,5E400"},
-        FixedRow{"TinyLongDoubleRoundsToZero", 1e-4000L, 18, 18, "0,000000000000000000"},
-        FixedRow{"PlusInfinity", Infinity, 4, 2, "INF"},
-        FixedRow{"MinusInfinity", -Infinity, 4, 2, "-INF"},
-        FixedRow{"NaNHasNoSign", -std::numeric_limits<long double>::quiet_NaN(), 4, 2, "NAN"}),
+    ::testing::Values(FixedRow{"NegativeZeroHasNoSign", -0.0L, 4, 2, "0,00"},
+                      FixedRow{"NegativeZeroHasNoSignInP2D4", -0.0L, 2, 4, "0,0000"},
+                      FixedRow{"NegativeRoundingToZeroLosesSign", -0.004L, 4, 2, "0,00"},
+                      FixedRow{"NegativeHalfCentRoundsAway", -0.005, 4, 2, "-0,01"},
+                      FixedRow{"NegativeTieRoundsAwayFromZero", -0.125L, 2, 4, "-0,1300"},
+                      FixedRow{"TinyPositiveRootShowsZero", 9.5e-10, 4, 2, "0,00"},
+                      FixedRow{"NoDigitsLeavesOutSeparator", 2.5L, 4, 0, "3"},
+                      FixedRow{"NoDigitsRoundsBelowOneHalfToZero", 0.49L, 4, 0, "0"},
+                      FixedRow{"NoDigitsRoundsOneHalfToOne", 0.5L, 4, 0, "1"},
+                      FixedRow{"HundredInP4D2FillsLastPlace", 100.0L, 4, 2, "100,00"},
+                      FixedRow{"LargestRootOnScreen", -100.0L, 4, 2, "-100,00"},
+                      FixedRow{"AlmostHundredRoundsUpToHundred", 99.996L, 4, 2, "100,00"},
+                      FixedRow{"CarryThroughNinesGrowsExponent", 9.9996L, 4, 2, "10,00"},
+                      FixedRow{"IntegerPartFilledWithZeros", 1200.0L, 4, 2, "1200,00"},
+                      FixedRow{"ScientificForHundred", 100.0L, 2, 4, "1E2"},
+                      FixedRow{"ScientificKeepsDigits", 123.0L, 2, 4, "1,2E2"},
+                      FixedRow{"ScientificNegative", -123.0L, 2, 4, "-1,2E2"},
+                      FixedRow{"ScientificFromRoundingUp", 99.5L, 2, 4, "1E2"},
+                      FixedRow{"JustBelowScientific", 99.49L, 2, 4, "99,0000"},
+                      FixedRow{"ScientificAtP4D2", 9999.5L, 4, 2, "1E4"},
+                      FixedRow{"FixedAtP4D2JustBelow", 9999.4L, 4, 2, "9999,00"},
+                      FixedRow{"HalfStaysFixed", -0.5L, 2, 4, "-0,5000"},
+                      FixedRow{"LeadingZerosAfterSeparator", 0.000123L, 2, 6, "0,000120"},
+                      FixedRow{"ValueBelowLastPlaceRoundsToZero", 0.00004L, 4, 4, "0,0000"},
+                      FixedRow{"HalfOfLastPlaceRoundsUp", 0.00005L, 4, 4, "0,0001"},
+                      FixedRow{"PrecisionBelowTwoCountsAsTwo", 1.2345L, -3, 4, "1,2000"},
+                      FixedRow{"PrecisionAboveEighteenCountsAsEighteen", 0.1, 40, 18, "0,100000000000000006"},
+                      FixedRow{"EighteenDigitsOfExactExpansion", 0.1, 18, 18, "0,100000000000000006"},
+                      // 52429 * 2^-19 ends in ...625 at 19 digits: ties-to-even keeps the
+                      // 18th digit 2 where rounding half up would show 3.
+                      FixedRow{"EighteenthDigitTieRoundsToEven", 52429.0L / 524288.0L, 18, 18,
+                               "0,100000381469726562"},
+                      FixedRow{"LongDoubleKeepsItsOwnDigits", 1.0L / 3.0L, 18, 18, "0,333333333333333333"},
+                      FixedRow{"LongDoubleBeyondDoubleRange", 1.5e400L, 2, 4, "1,5E400"},
+                      FixedRow{"TinyLongDoubleRoundsToZero", 1e-4000L, 18, 18, "0,000000000000000000"},
+                      FixedRow{"PlusInfinity", Infinity, 4, 2, "INF"},
+                      FixedRow{"MinusInfinity", -Infinity, 4, 2, "-INF"},
+                      FixedRow{"NaNHasNoSign", -std::numeric_limits<long double>::quiet_NaN(), 4, 2, "NAN"}),
     [](const ::testing::TestParamInfo<FixedRow> &info) { return std::string(info.param.name); });
 
 TEST_F(DecimalMarkPinned, SeparatorIsTheCurrentDecimalMark)
@@ -151,10 +152,8 @@ TEST_F(DecimalMarkPinned, SeparatorIsTheCurrentDecimalMark)
 // digits, a carry into a new place, the precision cutting before the places.
 INSTANTIATE_TEST_SUITE_P(
     RoundedDigits, FixedTexts,
-    ::testing::Values(FixedRow{"Fifty", 50.0L, 4, 2, "50,00"},
-                      FixedRow{"OneHalf", 0.5L, 4, 2, "0,50"},
-                      FixedRow{"FiveHundredths", -0.05L, 4, 2, "-0,05"},
-                      FixedRow{"Zero", 0.0L, 4, 2, "0,00"},
+    ::testing::Values(FixedRow{"Fifty", 50.0L, 4, 2, "50,00"}, FixedRow{"OneHalf", 0.5L, 4, 2, "0,50"},
+                      FixedRow{"FiveHundredths", -0.05L, 4, 2, "-0,05"}, FixedRow{"Zero", 0.0L, 4, 2, "0,00"},
                       FixedRow{"TrailingZerosFillThePlaces", 1.5L, 18, 18, "1,500000000000000000"},
                       FixedRow{"CarryIntoNewPlace", 0.96L, 2, 1, "1,0"},
                       FixedRow{"OneThirdAtP2D4", 1.0L / 3, 2, 4, "0,3300"}),

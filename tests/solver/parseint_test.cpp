@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/numbertext.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -20,7 +19,8 @@ struct AcceptedRow
 };
 
 class ParseIntAccepts : public ::testing::TestWithParam<AcceptedRow>
-{};
+{
+};
 
 TEST_P(ParseIntAccepts, Text)
 {
@@ -29,9 +29,10 @@ TEST_P(ParseIntAccepts, Text)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseIntAccepts,
-    ::testing::Values(AcceptedRow{"Zero", "0", 0}, AcceptedRow{"One", "1", 1}, AcceptedRow{"Hundred", "100", 100},
-                      AcceptedRow{"LeadingBlanks", "   42", 42}, AcceptedRow{"PlusSign", "+7", 7},
-                      AcceptedRow{"MinusSign", "-7", -7}, AcceptedRow{"BlanksBeforeSign", "  -12", -12},
+    ::testing::Values(AcceptedRow{"Zero", "0", 0}, AcceptedRow{"One", "1", 1},
+                      AcceptedRow{"Hundred", "100", 100}, AcceptedRow{"LeadingBlanks", "   42", 42},
+                      AcceptedRow{"PlusSign", "+7", 7}, AcceptedRow{"MinusSign", "-7", -7},
+                      AcceptedRow{"BlanksBeforeSign", "  -12", -12},
                       AcceptedRow{"LeadingZeros", "0000000000000000000000042", 42},
                       AcceptedRow{"Largest", "2147483647", std::numeric_limits<std::int32_t>::max()},
                       AcceptedRow{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
@@ -50,7 +51,8 @@ struct RejectedRow
 };
 
 class ParseIntRejects : public ::testing::TestWithParam<RejectedRow>
-{};
+{
+};
 
 // The message quotes the whole text as given, blanks and all.
 TEST_P(ParseIntRejects, TextWithMessage)
@@ -66,18 +68,18 @@ TEST_P(ParseIntRejects, TextWithMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseIntRejects,
-    ::testing::Values(RejectedRow{"Empty", ""}, RejectedRow{"OnlyBlanks", "   "}, RejectedRow{"TrailingBlank", "1 "},
-                      RejectedRow{"BlankAfterSign", "- 1"}, RejectedRow{"OnlySign", "-"},
-                      RejectedRow{"TwoSigns", "+-1"}, RejectedRow{"LeadingTab", "\t1"},
-                      RejectedRow{"DecimalComma", "1,0"}, RejectedRow{"DecimalPoint", "1.0"},
-                      RejectedRow{"Exponent", "1E2"}, RejectedRow{"Letters", "abc"},
-                      RejectedRow{"HexDigitsWithoutPrefix", "1F"}, RejectedRow{"DollarAlone", "$"},
-                      RejectedRow{"HexPrefixAlone", "0x"}, RejectedRow{"BadHexDigit", "$1G"},
-                      RejectedRow{"AboveLargest", "2147483648"}, RejectedRow{"BelowSmallest", "-2147483649"},
+    ::testing::Values(RejectedRow{"Empty", ""}, RejectedRow{"OnlyBlanks", "   "},
+                      RejectedRow{"TrailingBlank", "1 "}, RejectedRow{"BlankAfterSign", "- 1"},
+                      RejectedRow{"OnlySign", "-"}, RejectedRow{"TwoSigns", "+-1"},
+                      RejectedRow{"LeadingTab", "\t1"}, RejectedRow{"DecimalComma", "1,0"},
+                      RejectedRow{"DecimalPoint", "1.0"}, RejectedRow{"Exponent", "1E2"},
+                      RejectedRow{"Letters", "abc"}, RejectedRow{"HexDigitsWithoutPrefix", "1F"},
+                      RejectedRow{"DollarAlone", "$"}, RejectedRow{"HexPrefixAlone", "0x"},
+                      RejectedRow{"BadHexDigit", "$1G"}, RejectedRow{"AboveLargest", "2147483648"},
+                      RejectedRow{"BelowSmallest", "-2147483649"},
                       RejectedRow{"FarAboveLargest", "99999999999999999999999"},
                       RejectedRow{"HexAboveLargest", "$80000000"}, RejectedRow{"HexDoesNotWrap", "$FFFFFFFF"},
-                      RejectedRow{"Umlaut", "1ä"},
-                      RejectedRow{"FullWidthDigit", "\xEF\xBC\x91"}),
+                      RejectedRow{"Umlaut", "1ä"}, RejectedRow{"FullWidthDigit", "\xEF\xBC\x91"}),
     [](const ::testing::TestParamInfo<RejectedRow> &info) { return std::string(info.param.name); });
 
 TEST(FormatInt, WritesPlainDecimalDigits)

@@ -4,13 +4,13 @@
 // doubles and, for the wider values a long double can hold, against the
 // C++ library's digits where the build has both.
 #include "solver/significantdigits.h"
-#include "tests/solver/decimalreference.h"
 
-#include <gtest/gtest.h>
+#include "tests/solver/decimalreference.h"
 
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,7 +48,8 @@ std::vector<double> sampleMagnitudes()
     for (int i = 0; i < 500; ++i) {
         // 19 significant digits ending in 5: a tie at the 18th digit, and
         // the doubles on either side of it.
-        const double tie = (double(random() % 1000000000) * 1e9 + 5e8 + 0.5) * std::pow(10.0, int(random() % 40) - 30);
+        const double tie =
+            (double(random() % 1000000000) * 1e9 + 5e8 + 0.5) * std::pow(10.0, int(random() % 40) - 30);
         values.push_back(tie);
         values.push_back(std::nextafter(tie, 0.0));
         values.push_back(std::nextafter(tie, 1e300));
@@ -106,11 +107,13 @@ TEST(PrintfSignificantDigits, AgreeWithTheBuildsDigitsOnWideValues)
     std::mt19937_64 random(7);
     int failures = 0;
     for (int i = 0; i < 5000; ++i) {
-        const long double wide = std::ldexp(static_cast<long double>(random() | 1u) , int(random() % 200) - 130);
+        const long double wide =
+            std::ldexp(static_cast<long double>(random() | 1u), int(random() % 200) - 130);
         char library[solver::SignificantDigitCount];
         const int exponent = solver::SignificantDigits(wide, library);
         const Digits actual = printfDigits(wide);
-        if ((actual.digits != std::string(library, sizeof library) || actual.exponent != exponent) && ++failures <= 10)
+        if ((actual.digits != std::string(library, sizeof library) || actual.exponent != exponent)
+            && ++failures <= 10)
             ADD_FAILURE() << std::hexfloat << wide << ": " << actual.digits << " E" << actual.exponent
                           << " instead of " << std::string(library, sizeof library) << " E" << exponent;
     }

@@ -11,14 +11,14 @@
 // far outside it; the solver's values (zero, or between 2^-80 and 2^14) lie
 // well inside.
 
-#include "solver/environment.h"
 #include "solver/softextended.h"
 
-#include <gtest/gtest.h>
+#include "solver/environment.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -120,14 +120,15 @@ public:
     long failures = 0;
 
 private:
-    void compare(const char *operation, long double x, long double y, const Value &expected, const Value &actual)
+    void compare(const char *operation, long double x, long double y, const Value &expected,
+                 const Value &actual)
     {
         if (sameBits(expected, actual))
             return;
         if (++failures <= 10)
             ADD_FAILURE() << operation << " of " << describe(x) << " and " << describe(y) << ": x87 gives "
-                          << std::hexfloat << expected.high << " + " << expected.low << ", MPFR " << actual.high
-                          << " + " << actual.low;
+                          << std::hexfloat << expected.high << " + " << expected.low << ", MPFR "
+                          << actual.high << " + " << actual.low;
     }
 };
 
@@ -250,7 +251,8 @@ TEST_F(SoftExtendedAgainstX87, WidenExactly)
         EXPECT_EQ(static_cast<double>(SoftExtended(whole)), static_cast<double>(whole));
     for (int i = 0; i < 1000; ++i) {
         double value;
-        const std::uint64_t bits = (random() & ~(std::uint64_t(0x7FF) << 52)) | (std::uint64_t(exponent(1, 2046)) << 52);
+        const std::uint64_t bits =
+            (random() & ~(std::uint64_t(0x7FF) << 52)) | (std::uint64_t(exponent(1, 2046)) << 52);
         std::memcpy(&value, &bits, sizeof value);
         EXPECT_EQ(bitsOf(static_cast<double>(SoftExtended(value))), bits);
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "solver/numbertext.h"
 #include "tools/solvertable.h"
 
-#include <gtest/gtest.h>
+#include "solver/numbertext.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -35,7 +35,8 @@ struct LineRow
 };
 
 class TableLine : public TableLines, public ::testing::WithParamInterface<LineRow>
-{};
+{
+};
 
 TEST_P(TableLine, ShowsWhatTheWindowShows)
 {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineRow{"FortyOneZero", 40, 1, 0, "40\t1\t0\tpositiv\t0,01\t0,00\t-0,03\t0,0250\t0,0000\n"},
         LineRow{"HundredOneZero", 100, 1, 0, "100\t1\t0\tpositiv\t0,01\t0,00\t-0,01\t0,0100\t0,0000\n"},
         // The root lies just below 0.155; exact decimal digits show 0,15.
-        LineRow{"HundredThirtyOneZero", 100, 31, 0, "100\t31\t0\tpositiv\t0,15\t0,00\t-0,31\t0,3100\t0,0000\n"},
+        LineRow{"HundredThirtyOneZero", 100, 31, 0,
+                "100\t31\t0\tpositiv\t0,15\t0,00\t-0,31\t0,3100\t0,0000\n"},
         LineRow{"LargestCoefficients", 100, 100, 100, "100\t100\t100\tnegativ\t\t\t\t1,0000\t1,0000\n"}),
     [](const ::testing::TestParamInfo<LineRow> &info) { return std::string(info.param.name); });
 

@@ -2,10 +2,9 @@
 #include "solver/environment.h"
 #include "solver/numbertext.h"
 
-#include <gtest/gtest.h>
-
 #include <cfenv>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,8 +33,14 @@ void setControlWord(ControlWord word)
 {
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
-bool isExtendedPrecision(ControlWord word) { return (word & PrecisionBits) == ExtendedPrecision; }
-bool roundsToNearest(ControlWord word) { return (word & RoundingBits) == RoundToNearest; }
+bool isExtendedPrecision(ControlWord word)
+{
+    return (word & PrecisionBits) == ExtendedPrecision;
+}
+bool roundsToNearest(ControlWord word)
+{
+    return (word & RoundingBits) == RoundToNearest;
+}
 ControlWord wrongControlWord(ControlWord word)
 {
     return ControlWord((word & ~(PrecisionBits | RoundingBits)) | DoublePrecision | RoundTowardZero);
@@ -156,7 +161,8 @@ struct LocaleRow
 };
 
 class DecimalMarkFromLocale : public LocalePinned, public ::testing::WithParamInterface<LocaleRow>
-{};
+{
+};
 
 TEST_P(DecimalMarkFromLocale, IsTheOneByteSeparatorOrFullStop)
 {
@@ -164,13 +170,15 @@ TEST_P(DecimalMarkFromLocale, IsTheOneByteSeparatorOrFullStop)
 }
 
 // ps_AF writes its decimal separator as a two-byte UTF-8 character.
-INSTANTIATE_TEST_SUITE_P(
-    Locales, DecimalMarkFromLocale,
-    ::testing::Values(LocaleRow{"German", "de_DE.UTF-8", ','}, LocaleRow{"C", "C", '.'},
-                      LocaleRow{"AmericanEnglish", "en_US.UTF-8", '.'}, LocaleRow{"French", "fr_FR.UTF-8", ','},
-                      LocaleRow{"MultiByteSeparator", "ps_AF.UTF-8", '.'},
-                      LocaleRow{"UnknownLocale", "xx_NOWHERE.UTF-8", '.'}),
-    [](const ::testing::TestParamInfo<LocaleRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, DecimalMarkFromLocale,
+                         ::testing::Values(LocaleRow{"German", "de_DE.UTF-8", ','}, LocaleRow{"C", "C", '.'},
+                                           LocaleRow{"AmericanEnglish", "en_US.UTF-8", '.'},
+                                           LocaleRow{"French", "fr_FR.UTF-8", ','},
+                                           LocaleRow{"MultiByteSeparator", "ps_AF.UTF-8", '.'},
+                                           LocaleRow{"UnknownLocale", "xx_NOWHERE.UTF-8", '.'}),
+                         [](const ::testing::TestParamInfo<LocaleRow> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LocalePinned, LoadDecimalMarkChangesTheNumberTexts)
 {

@@ -8,11 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,7 +36,8 @@ public:
     }
 
 private:
-    struct Saved {
+    struct Saved
+    {
         const char *name;
         bool wasSet;
         QByteArray value;
@@ -97,14 +97,13 @@ void StartupChecksTest::onlyPlacementOptionsReachTheToolkit_data()
     QTest::addColumn<QByteArray>("display");
 
     QTest::newRow("nothing given") << QStringList{} << QStringList{} << QByteArray() << QByteArray();
-    QTest::newRow("style sheet and mirroring dropped")
-        << QStringList{"-stylesheet", "/tmp/x.qss", "-reverse"} << QStringList{} << QByteArray() << QByteArray();
+    QTest::newRow("style sheet and mirroring dropped") << QStringList{"-stylesheet", "/tmp/x.qss", "-reverse"}
+                                                       << QStringList{} << QByteArray() << QByteArray();
     QTest::newRow("style, theme and title dropped")
-        << QStringList{"-style", "windows", "-platformtheme", "gtk3", "-qwindowtitle", "X"}
-        << QStringList{} << QByteArray() << QByteArray();
-    QTest::newRow("display kept")
-        << QStringList{"-display", "host:1"} << QStringList{"-display", "host:1"} << QByteArray()
-        << QByteArray("host:1");
+        << QStringList{"-style", "windows", "-platformtheme", "gtk3", "-qwindowtitle", "X"} << QStringList{}
+        << QByteArray() << QByteArray();
+    QTest::newRow("display kept") << QStringList{"-display", "host:1"} << QStringList{"-display", "host:1"}
+                                  << QByteArray() << QByteArray("host:1");
     QTest::newRow("platform with two dashes kept")
         << QStringList{"-reverse", "--platform", "offscreen"} << QStringList{"--platform", "offscreen"}
         << QByteArray("offscreen") << QByteArray();
@@ -152,7 +151,8 @@ void StartupChecksTest::displayProblem_data()
     QTest::addColumn<QByteArray>("displayOption");
     QTest::addColumn<QString>("problem"); // empty: the toolkit can start
 
-    const QStringList bare{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+    const QStringList bare{"QT_QPA_PLATFORM",     "DISPLAY",
+                           "WAYLAND_DISPLAY",     "XDG_SESSION_TYPE",
                            "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"};
     const QByteArray none;
     // A display number nobody serves: no socket, no server.
@@ -178,15 +178,18 @@ void StartupChecksTest::displayProblem_data()
         << (bare + QStringList{"QT_QPA_PLATFORM=wayland"}) << none << none
         << "die Wayland-Anzeige \u201Ewayland-0\u201C ist nicht erreichbar.";
     QTest::newRow("wayland with its socket listening")
-        << (bare + QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=compositor"}) << none << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=compositor"}) << none << none
+        << "";
     QTest::newRow("a Wayland session chooses wayland")
-        << (bare + QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE", "WAYLAND_DISPLAY=compositor"})
+        << (bare
+            + QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE",
+                          "WAYLAND_DISPLAY=compositor"})
         << none << none << "";
     QTest::newRow("a list falls back to its next entry")
         << (bare + QStringList{"QT_QPA_PLATFORM=xcb;offscreen"}) << none << none << "";
     QTest::newRow("platform options are not part of the name")
-        << (bare + QStringList{"QT_QPA_PLATFORM=wayland:nowindowdecorations", "WAYLAND_DISPLAY=compositor"}) << none
-        << none << "";
+        << (bare + QStringList{"QT_QPA_PLATFORM=wayland:nowindowdecorations", "WAYLAND_DISPLAY=compositor"})
+        << none << none << "";
 }
 
 void StartupChecksTest::displayProblem()
@@ -199,8 +202,9 @@ void StartupChecksTest::displayProblem()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     const ListeningSocket compositor(QFile::encodeName(runtime.filePath(QStringLiteral("compositor"))));
-    const EnvironmentGuard guard{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_RUNTIME_DIR"};
+    const EnvironmentGuard guard{
+        "QT_QPA_PLATFORM",     "DISPLAY",        "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+        "XDG_SESSION_DESKTOP", "XDG_RUNTIME_DIR"};
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     applyEnvironment(environment);
     QCOMPARE(DisplayCheck(platformOption, displayOption).problem(), problem);

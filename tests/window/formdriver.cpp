@@ -48,10 +48,9 @@ void FormDriver::run(const QString &actions)
 
 void FormDriver::act(const QString &action)
 {
-    static const QMap<QChar, QString> steppers{
-        {QLatin1Char('a'), QStringLiteral("UpDown1")},
-        {QLatin1Char('b'), QStringLiteral("UpDown2")},
-        {QLatin1Char('c'), QStringLiteral("UpDown3")}};
+    static const QMap<QChar, QString> steppers{{QLatin1Char('a'), QStringLiteral("UpDown1")},
+                                               {QLatin1Char('b'), QStringLiteral("UpDown2")},
+                                               {QLatin1Char('c'), QStringLiteral("UpDown3")}};
     if (action.size() == 2 && steppers.contains(action[0])) {
         auto *stepper = find<UpDown>(steppers[action[0]]);
         QWidget *half = action[1] == QLatin1Char('+') ? stepper->upButton() : stepper->downButton();

@@ -51,7 +51,7 @@ public:
 
     QList<SeenBox> boxes;
 
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *find(const QString &name) const
     {
         auto *widget = m_form->findChild<T *>(name);

@@ -47,8 +47,8 @@ QPalette darkDesktopPalette()
     return dark;
 }
 
-const char *const ThemedClasses[] = {"QAbstractButton", "QLabel", "QLineEdit", "QGroupBox",
-                                     "QMessageBoxLabel", "QToolButton"};
+const char *const ThemedClasses[] = {"QAbstractButton", "QLabel",           "QLineEdit",
+                                     "QGroupBox",       "QMessageBoxLabel", "QToolButton"};
 
 // WCAG relative luminance and contrast ratio.
 double luminance(QRgb rgb)
@@ -279,13 +279,15 @@ void AppearanceTest::everyTextIsReadable()
         // The red heading and hint keep their designed red, which stands at
         // 3.5:1 on the face colour; that is enough for the large bold heading
         // and the most the fixed colour allows the hint.
-        const bool designedRed = widget->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::red);
+        const bool designedRed =
+            widget->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::red);
         const double least = designedRed ? 3.0 : 4.5;
-        QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 (%2): contrast %3:1")
-                                                .arg(widget->objectName(),
-                                                     widget->isEnabled() ? QStringLiteral("enabled")
-                                                                         : QStringLiteral("disabled"))
-                                                .arg(ratio, 0, 'f', 2)));
+        QVERIFY2(
+            ratio >= least,
+            qPrintable(QStringLiteral("%1 (%2): contrast %3:1")
+                           .arg(widget->objectName(),
+                                widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                           .arg(ratio, 0, 'f', 2)));
         ++measured;
     }
     QVERIFY(measured > 40);
@@ -295,9 +297,12 @@ void AppearanceTest::wholeNumbersInTheNarrowFields_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("actions");
-    QTest::newRow("a = 100") << "Edit1" << "a+*99";
-    QTest::newRow("b = 100") << "Edit2" << "b+*99";
-    QTest::newRow("c = 100") << "Edit3" << "c+*99";
+    QTest::newRow("a = 100") << "Edit1"
+                             << "a+*99";
+    QTest::newRow("b = 100") << "Edit2"
+                             << "b+*99";
+    QTest::newRow("c = 100") << "Edit3"
+                             << "c+*99";
 }
 
 void AppearanceTest::wholeNumbersInTheNarrowFields()

@@ -5,8 +5,8 @@
 // between them, Tab, Shift+Tab and Esc back to the buttons); and that the
 // window shows the form core's view for the events its controls send.
 
-#include "formdriver.h"
 #include "form/form.h"
+#include "formdriver.h"
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/updown.h"
 #include "solver/environment.h"
@@ -35,9 +35,9 @@ Texts texts(const char *pairs)
 
 // Keys by the names the tables use.
 const QMap<QString, Qt::Key> NamedKeys{
-    {QStringLiteral("f6"), Qt::Key_F6},         {QStringLiteral("up"), Qt::Key_Up},
-    {QStringLiteral("down"), Qt::Key_Down},     {QStringLiteral("left"), Qt::Key_Left},
-    {QStringLiteral("right"), Qt::Key_Right},   {QStringLiteral("tab"), Qt::Key_Tab},
+    {QStringLiteral("f6"), Qt::Key_F6},           {QStringLiteral("up"), Qt::Key_Up},
+    {QStringLiteral("down"), Qt::Key_Down},       {QStringLiteral("left"), Qt::Key_Left},
+    {QStringLiteral("right"), Qt::Key_Right},     {QStringLiteral("tab"), Qt::Key_Tab},
     {QStringLiteral("backtab"), Qt::Key_Backtab}, {QStringLiteral("escape"), Qt::Key_Escape},
     {QStringLiteral("return"), Qt::Key_Return},
 };
@@ -50,13 +50,16 @@ const char *const startTexts =
 // The control of the form description that shows each field of the core's
 // view ("P<i>" for a status panel).
 const std::pair<form::Field, const char *> FieldControls[] = {
-    {form::Field::A, "Edit1"},          {form::Field::B, "Edit2"},          {form::Field::C, "Edit3"},
-    {form::Field::ALine, "Label7"},     {form::Field::BLine, "Label8"},     {form::Field::CLine, "Label9"},
-    {form::Field::P, "Label10"},        {form::Field::Q, "Label11"},        {form::Field::Sign, "Label12"},
-    {form::Field::X1, "Label13"},       {form::Field::X2, "Label14"},       {form::Field::FractionB, "Label15"},
-    {form::Field::FractionC, "Label16"}, {form::Field::StatusA, "P1"},      {form::Field::StatusB, "P3"},
-    {form::Field::StatusC, "P5"},       {form::Field::StatusRoot, "P7"},    {form::Field::StatusX1, "P9"},
-    {form::Field::StatusX2, "P11"},     {form::Field::StatusSign, "P13"},
+    {form::Field::A, "Edit1"},           {form::Field::B, "Edit2"},
+    {form::Field::C, "Edit3"},           {form::Field::ALine, "Label7"},
+    {form::Field::BLine, "Label8"},      {form::Field::CLine, "Label9"},
+    {form::Field::P, "Label10"},         {form::Field::Q, "Label11"},
+    {form::Field::Sign, "Label12"},      {form::Field::X1, "Label13"},
+    {form::Field::X2, "Label14"},        {form::Field::FractionB, "Label15"},
+    {form::Field::FractionC, "Label16"}, {form::Field::StatusA, "P1"},
+    {form::Field::StatusB, "P3"},        {form::Field::StatusC, "P5"},
+    {form::Field::StatusRoot, "P7"},     {form::Field::StatusX1, "P9"},
+    {form::Field::StatusX2, "P11"},      {form::Field::StatusSign, "P13"},
 };
 
 // Counts the events of one type that reach the objects it filters.
@@ -149,37 +152,38 @@ void CommandsTest::actions_data()
     QTest::addColumn<int>("messageBoxes");
 
     QTest::newRow("a stepped to 2 previews b/a and c/a")
-        << "a+" << texts("Edit1=2; Label7=2; P1=2; Label15=0,50; Label16=0,50; Label10=0,5000; Label11=0,5000")
+        << "a+"
+        << texts("Edit1=2; Label7=2; P1=2; Label15=0,50; Label16=0,50; Label10=0,5000; Label11=0,5000")
         << false << true << 0;
     QTest::newRow("a stepped to 3 keeps two significant digits")
-        << "a+ a+" << texts("Edit1=3; Label15=0,33; Label16=0,33; Label10=0,3300; Label11=0,3300")
-        << false << true << 0;
+        << "a+ a+" << texts("Edit1=3; Label15=0,33; Label16=0,33; Label10=0,3300; Label11=0,3300") << false
+        << true << 0;
     QTest::newRow("a down at its minimum changes nothing")
         << "a-" << texts(startTexts) << false << false << 0;
     QTest::newRow("a back to 1 hides the box and keeps p and q")
-        << "a+ a-" << texts("Edit1=1; Label7=1; P1=1; Label10=0,5000; Label11=0,5000; Label15=0,50")
-        << false << false << 0;
+        << "a+ a-" << texts("Edit1=1; Label7=1; P1=1; Label10=0,5000; Label11=0,5000; Label15=0,50") << false
+        << false << 0;
     QTest::newRow("c up at its maximum changes nothing")
         << "c+*99 c+" << texts("Edit3=100; Label9=100; Label11=100; P5=100") << false << false << 0;
     QTest::newRow("b stepped while a is 3 writes the whole number")
-        << "a+ a+ b+" << texts("Edit2=2; Label8=2; Label10=2; P3=2; Label15=0,33; Label11=0,3300")
-        << false << true << 0;
+        << "a+ a+ b+" << texts("Edit2=2; Label8=2; Label10=2; P3=2; Label15=0,33; Label11=0,3300") << false
+        << true << 0;
     QTest::newRow("c stepped mirrors into the q line")
         << "c+ c+" << texts("Edit3=3; Label9=3; Label11=3; P5=3; Label10=1") << false << false << 0;
 
     QTest::newRow("start state solved: negative discriminant")
-        << "solve" << texts("P13=negativ; Label12=?; Label13=?; Label14=?; P7=?; P9=; P11=")
-        << true << false << 1;
+        << "solve" << texts("P13=negativ; Label12=?; Label13=?; Label14=?; P7=?; P9=; P11=") << true << false
+        << 1;
     QTest::newRow("1 2 1: zero discriminant counts as positive")
         << "b+ solve"
         << texts("P13=positiv; Label12=positiv; P7=0,00; Label13=-1,00; P9=-1,00; Label14=-1,00; P11=-1,00")
         << true << false << 0;
     QTest::newRow("1 5 6: two integer roots")
-        << "b+*4 c+*5 solve" << texts("P7=0,50; Label13=-2,00; P9=-2,00; Label14=-3,00; P11=-3,00")
-        << true << false << 0;
+        << "b+*4 c+*5 solve" << texts("P7=0,50; Label13=-2,00; P9=-2,00; Label14=-3,00; P11=-3,00") << true
+        << false << 0;
     QTest::newRow("1 100 0: the extremes")
-        << "b+*99 c- solve" << texts("P7=50,00; Label13=0,00; Label14=-100,00; P11=-100,00")
-        << true << false << 0;
+        << "b+*99 c- solve" << texts("P7=50,00; Label13=0,00; Label14=-100,00; P11=-100,00") << true << false
+        << 0;
     QTest::newRow("1 0 0: negative zero shows without sign")
         << "b- c- solve" << texts("P7=0,00; Label13=0,00; Label14=0,00") << true << false << 0;
     QTest::newRow("2 5 2: the double path rewrites p and q with four places")
@@ -189,19 +193,18 @@ void CommandsTest::actions_data()
         << true << true << 0;
     QTest::newRow("9 6 1: an exact double root is found")
         << "b+*5 a+*8 solve"
-        << texts("P13=positiv; Label12=positiv; P7=0,00; Label13=-0,33; Label14=-0,33; Label10=0,6700; Label11=0,1100")
+        << texts("P13=positiv; Label12=positiv; P7=0,00; Label13=-0,33; Label14=-0,33; Label10=0,6700; "
+                 "Label11=0,1100")
         << true << true << 0;
     QTest::newRow("10 1 1: the text 10 is not the text 1")
-        << "a+*9 solve" << texts("Edit1=10; Label10=0,1000; Label11=0,1000; P13=negativ")
-        << true << true << 1;
+        << "a+*9 solve" << texts("Edit1=10; Label10=0,1000; Label11=0,1000; P13=negativ") << true << true
+        << 1;
     QTest::newRow("repeat after a solve restores the start texts")
         << "b+*4 c+ a+ solve repeat" << texts(startTexts) << false << false << 0;
     QTest::newRow("repeat writes ? into the root panels")
         << "b+ solve repeat" << texts("P9=?; P11=?; P7=?") << false << false << 0;
-    QTest::newRow("Enter at start solves")
-        << "enter" << texts("P13=negativ") << true << false << 1;
-    QTest::newRow("Alt+W at start does nothing")
-        << "alt+w" << texts(startTexts) << false << false << 0;
+    QTest::newRow("Enter at start solves") << "enter" << texts("P13=negativ") << true << false << 1;
+    QTest::newRow("Alt+W at start does nothing") << "alt+w" << texts(startTexts) << false << false << 0;
     QTest::newRow("Alt+W after a solve resets")
         << "b+ solve alt+w" << texts(startTexts) << false << false << 0;
 }
@@ -276,16 +279,36 @@ void CommandsTest::keyboardFocus_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("start: on Lösen") << "" << "" << "BitBtn1";
-    QTest::newRow("Tab skips the disabled Wiederholen") << "" << "tab" << "BitBtn3";
-    QTest::newRow("Tab wraps around") << "" << "tab tab" << "BitBtn1";
-    QTest::newRow("Shift+Tab goes back") << "" << "backtab" << "BitBtn3";
-    QTest::newRow("Right moves forward in the group") << "" << "right" << "BitBtn3";
-    QTest::newRow("Left wraps backward in the group") << "" << "left" << "BitBtn3";
-    QTest::newRow("Down then Up") << "" << "down up" << "BitBtn1";
-    QTest::newRow("after a solve no control has the focus") << "b+ solve" << "" << "";
-    QTest::newRow("Tab after a solve reaches Wiederholen") << "b+ solve" << "tab" << "BitBtn2";
-    QTest::newRow("Escape does nothing") << "" << "escape" << "BitBtn1";
+    QTest::newRow("start: on Lösen") << ""
+                                     << ""
+                                     << "BitBtn1";
+    QTest::newRow("Tab skips the disabled Wiederholen") << ""
+                                                        << "tab"
+                                                        << "BitBtn3";
+    QTest::newRow("Tab wraps around") << ""
+                                      << "tab tab"
+                                      << "BitBtn1";
+    QTest::newRow("Shift+Tab goes back") << ""
+                                         << "backtab"
+                                         << "BitBtn3";
+    QTest::newRow("Right moves forward in the group") << ""
+                                                      << "right"
+                                                      << "BitBtn3";
+    QTest::newRow("Left wraps backward in the group") << ""
+                                                      << "left"
+                                                      << "BitBtn3";
+    QTest::newRow("Down then Up") << ""
+                                  << "down up"
+                                  << "BitBtn1";
+    QTest::newRow("after a solve no control has the focus") << "b+ solve"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("Tab after a solve reaches Wiederholen") << "b+ solve"
+                                                           << "tab"
+                                                           << "BitBtn2";
+    QTest::newRow("Escape does nothing") << ""
+                                         << "escape"
+                                         << "BitBtn1";
 }
 
 void CommandsTest::keyboardFocus()
@@ -319,7 +342,8 @@ void CommandsTest::randomWalkKeepsTheWindowConsistent()
         const int roll = random.bounded(100);
         QString action;
         if (roll < 80)
-            action = moves[random.bounded(int(moves.size()))] + QStringLiteral("*") + QString::number(1 + random.bounded(12));
+            action = moves[random.bounded(int(moves.size()))] + QStringLiteral("*")
+                + QString::number(1 + random.bounded(12));
         else if (roll < 88)
             action = QStringLiteral("solve");
         else if (roll < 92)
@@ -335,10 +359,17 @@ void CommandsTest::randomWalkKeepsTheWindowConsistent()
         const int b = m_driver->position("UpDown2");
         const int c = m_driver->position("UpDown3");
         const QString shownA = QString::number(a), shownB = QString::number(b), shownC = QString::number(c);
-        for (const auto &[name, value] : {std::pair{"Edit1", shownA}, {"Label7", shownA}, {"P1", shownA},
-                                          {"Edit2", shownB}, {"Label8", shownB}, {"P3", shownB},
-                                          {"Edit3", shownC}, {"Label9", shownC}, {"P5", shownC}}) {
-            QVERIFY2(m_driver->shown(QLatin1String(name)) == value, qPrintable(where + QLatin1Char(' ') + QLatin1String(name)));
+        for (const auto &[name, value] : {std::pair{"Edit1", shownA},
+                                          {"Label7", shownA},
+                                          {"P1", shownA},
+                                          {"Edit2", shownB},
+                                          {"Label8", shownB},
+                                          {"P3", shownB},
+                                          {"Edit3", shownC},
+                                          {"Label9", shownC},
+                                          {"P5", shownC}}) {
+            QVERIFY2(m_driver->shown(QLatin1String(name)) == value,
+                     qPrintable(where + QLatin1Char(' ') + QLatin1String(name)));
         }
 
         const bool solvedNow = wasInput && m_driver->solvedState();
@@ -349,15 +380,22 @@ void CommandsTest::randomWalkKeepsTheWindowConsistent()
         QVERIFY2(m_driver->shown(QStringLiteral("P13")) == QString::fromStdString(solution.sign),
                  qPrintable(where));
         if (solution.nonNegative) {
-            QVERIFY2(m_driver->shown(QStringLiteral("P7")) == QString::fromStdString(solution.root), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label13")) == QString::fromStdString(solution.x1), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("P9")) == QString::fromStdString(solution.x1), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label14")) == QString::fromStdString(solution.x2), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("P11")) == QString::fromStdString(solution.x2), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("P7")) == QString::fromStdString(solution.root),
+                     qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label13")) == QString::fromStdString(solution.x1),
+                     qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("P9")) == QString::fromStdString(solution.x1),
+                     qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label14")) == QString::fromStdString(solution.x2),
+                     qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("P11")) == QString::fromStdString(solution.x2),
+                     qPrintable(where));
         }
         if (a != 1) {
-            QVERIFY2(m_driver->shown(QStringLiteral("Label10")) == QString::fromStdString(solution.pq.p), qPrintable(where));
-            QVERIFY2(m_driver->shown(QStringLiteral("Label11")) == QString::fromStdString(solution.pq.q), qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label10")) == QString::fromStdString(solution.pq.p),
+                     qPrintable(where));
+            QVERIFY2(m_driver->shown(QStringLiteral("Label11")) == QString::fromStdString(solution.pq.q),
+                     qPrintable(where));
         }
     }
     QVERIFY(solves > 100);
@@ -367,10 +405,14 @@ void CommandsTest::closeButtonEndsTheLoopFromEitherState_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("close");
-    QTest::newRow("Schließen at start") << "" << "click";
-    QTest::newRow("Schließen after a solve") << "b+ solve" << "click";
-    QTest::newRow("Alt+C at start") << "" << "alt+c";
-    QTest::newRow("Alt+C after a solve") << "solve" << "alt+c";
+    QTest::newRow("Schließen at start") << ""
+                                        << "click";
+    QTest::newRow("Schließen after a solve") << "b+ solve"
+                                             << "click";
+    QTest::newRow("Alt+C at start") << ""
+                                    << "alt+c";
+    QTest::newRow("Alt+C after a solve") << "solve"
+                                         << "alt+c";
 }
 
 void CommandsTest::closeButtonEndsTheLoopFromEitherState()
@@ -407,28 +449,60 @@ void CommandsTest::stepperKeys_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Texts>("expected");
 
-    QTest::newRow("F6 goes to the stepper of a") << "" << "f6" << "UpDown1" << texts("Edit1=1");
-    QTest::newRow("F6 again goes back to Lösen") << "" << "f6 f6" << "BitBtn1" << Texts();
-    QTest::newRow("Right goes to b, then to c") << "" << "f6 right" << "UpDown2" << Texts();
-    QTest::newRow("Right stops at c") << "" << "f6 right right right" << "UpDown3" << Texts();
-    QTest::newRow("Left stops at a") << "" << "f6 left" << "UpDown1" << Texts();
-    QTest::newRow("Left from c goes to b") << "" << "f6 right right left" << "UpDown2" << Texts();
-    QTest::newRow("Tab goes back to Lösen") << "" << "f6 tab" << "BitBtn1" << Texts();
-    QTest::newRow("Shift+Tab goes back to Lösen") << "" << "f6 backtab" << "BitBtn1" << Texts();
-    QTest::newRow("Esc goes back to Lösen") << "" << "f6 escape" << "BitBtn1" << Texts();
-    QTest::newRow("F6 from Schließen") << "" << "tab f6" << "UpDown1" << Texts();
+    QTest::newRow("F6 goes to the stepper of a") << ""
+                                                 << "f6"
+                                                 << "UpDown1" << texts("Edit1=1");
+    QTest::newRow("F6 again goes back to Lösen") << ""
+                                                 << "f6 f6"
+                                                 << "BitBtn1" << Texts();
+    QTest::newRow("Right goes to b, then to c") << ""
+                                                << "f6 right"
+                                                << "UpDown2" << Texts();
+    QTest::newRow("Right stops at c") << ""
+                                      << "f6 right right right"
+                                      << "UpDown3" << Texts();
+    QTest::newRow("Left stops at a") << ""
+                                     << "f6 left"
+                                     << "UpDown1" << Texts();
+    QTest::newRow("Left from c goes to b") << ""
+                                           << "f6 right right left"
+                                           << "UpDown2" << Texts();
+    QTest::newRow("Tab goes back to Lösen") << ""
+                                            << "f6 tab"
+                                            << "BitBtn1" << Texts();
+    QTest::newRow("Shift+Tab goes back to Lösen") << ""
+                                                  << "f6 backtab"
+                                                  << "BitBtn1" << Texts();
+    QTest::newRow("Esc goes back to Lösen") << ""
+                                            << "f6 escape"
+                                            << "BitBtn1" << Texts();
+    QTest::newRow("F6 from Schließen") << ""
+                                       << "tab f6"
+                                       << "UpDown1" << Texts();
     QTest::newRow("Up raises a, shows the multiplier box")
-        << "" << "f6 up" << "UpDown1" << texts("Edit1=2; Label7=2; P1=2; Label15=0,50; Label16=0,50");
-    QTest::newRow("Down at the minimum of a does nothing") << "" << "f6 down" << "UpDown1" << texts("Edit1=1; P1=1");
-    QTest::newRow("Down takes b to 0") << "" << "f6 right down" << "UpDown2" << texts("Edit2=0; Label8=0; P3=0");
-    QTest::newRow("Up on c mirrors into q") << "" << "f6 right right up" << "UpDown3"
-                                             << texts("Edit3=2; Label9=2; Label11=2; P5=2");
+        << ""
+        << "f6 up"
+        << "UpDown1" << texts("Edit1=2; Label7=2; P1=2; Label15=0,50; Label16=0,50");
+    QTest::newRow("Down at the minimum of a does nothing") << ""
+                                                           << "f6 down"
+                                                           << "UpDown1" << texts("Edit1=1; P1=1");
+    QTest::newRow("Down takes b to 0") << ""
+                                       << "f6 right down"
+                                       << "UpDown2" << texts("Edit2=0; Label8=0; P3=0");
+    QTest::newRow("Up on c mirrors into q") << ""
+                                            << "f6 right right up"
+                                            << "UpDown3" << texts("Edit3=2; Label9=2; Label11=2; P5=2");
     QTest::newRow("Enter from a stepper solves, no control keeps the focus")
-        << "" << "f6 up right down up up up up up right up return" << ""
-        << texts("Label12=positiv; Label13=-0,50; Label14=-2,00; P7=0,75");
-    QTest::newRow("F6 does nothing in the solved state") << "b+ solve" << "f6" << "" << texts("P13=positiv");
+        << ""
+        << "f6 up right down up up up up up right up return"
+        << "" << texts("Label12=positiv; Label13=-0,50; Label14=-2,00; P7=0,75");
+    QTest::newRow("F6 does nothing in the solved state") << "b+ solve"
+                                                         << "f6"
+                                                         << "" << texts("P13=positiv");
     QTest::newRow("F6 after Wiederholen reaches the stepper of a")
-        << "b+ solve repeat" << "f6 up" << "UpDown1" << texts("Edit1=2; P13=unbekannt");
+        << "b+ solve repeat"
+        << "f6 up"
+        << "UpDown1" << texts("Edit1=2; P13=unbekannt");
 }
 
 void CommandsTest::stepperKeys()
@@ -484,12 +558,14 @@ void CommandsTest::showsTheCoresView()
         if (!view.announcement.empty())
             sentences.append(QString::fromStdString(view.announcement));
     };
-    const std::pair<const char *, form::Coefficient> steppers[] = {
-        {"UpDown1", form::Coefficient::A}, {"UpDown2", form::Coefficient::B}, {"UpDown3", form::Coefficient::C}};
+    const std::pair<const char *, form::Coefficient> steppers[] = {{"UpDown1", form::Coefficient::A},
+                                                                   {"UpDown2", form::Coefficient::B},
+                                                                   {"UpDown3", form::Coefficient::C}};
     for (const auto &[name, coefficient] : steppers) {
         auto *stepper = m_driver->find<UpDown>(QLatin1String(name));
-        connect(stepper, &UpDown::clicked, this,
-                [&, stepper, coefficient = coefficient] { take(core.Step(coefficient, stepper->position())); });
+        connect(stepper, &UpDown::clicked, this, [&, stepper, coefficient = coefficient] {
+            take(core.Step(coefficient, stepper->position()));
+        });
     }
     connect(m_driver->find<QAbstractButton>(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this,
             [&] { take(core.Solve()); });

@@ -28,7 +28,7 @@ struct Control
     QRect geometry;
     const char *text; // nullptr: the control shows no text of its own
     Face face;
-    int pixelSize;    // 0: not checked
+    int pixelSize; // 0: not checked
     bool bold;
     bool italic;
     bool enabled;
@@ -40,10 +40,14 @@ struct Control
 QString familyOf(Face face)
 {
     switch (face) {
-    case Face::Mono: return QStringLiteral("Liberation Mono");
-    case Face::Serif: return QStringLiteral("Liberation Serif");
-    case Face::Window: return QStringLiteral("DejaVu Sans");
-    case Face::System: break;
+    case Face::Mono:
+        return QStringLiteral("Liberation Mono");
+    case Face::Serif:
+        return QStringLiteral("Liberation Serif");
+    case Face::Window:
+        return QStringLiteral("DejaVu Sans");
+    case Face::System:
+        break;
     }
     return {};
 }
@@ -61,9 +65,16 @@ const Control controls[] = {
     {"GroupBox1", "Panel1", {8, 48, 433, 257}, "Eingabe", Window, 11, off, off, on, on},
     {"GroupBox2", "Panel1", {448, 48, 273, 329}, "Ausgabe", Window, 11, off, off, on, on},
     {"GroupBox3", "Panel1", {8, 312, 433, 65}, "Ablaufsteuerung", Window, 11, off, off, on, on},
-    {"StaticText13", "Panel1", {8, 16, 702, 25},
+    {"StaticText13",
+     "Panel1",
+     {8, 16, 702, 25},
      "Lösung quadratischer Gleichungen mit ganzzahligen Werten für a, b, c mit a ungleich 0",
-     Serif, 19, on, on, on, on},
+     Serif,
+     19,
+     on,
+     on,
+     on,
+     on},
     {"Label1", "GroupBox1", {64, 32, 14, 27}, "x", Mono, 24, on, off, on, on},
     {"Label2", "GroupBox1", {80, 24, 10, 18}, "2", Mono, 16, on, off, on, on},
     {"Label3", "GroupBox1", {96, 32, 14, 27}, "+", Mono, 24, on, off, on, on},
@@ -83,10 +94,26 @@ const Control controls[] = {
     {"StaticText2", "GroupBox1", {328, 16, 37, 26}, "a =", Mono, 19, on, off, on, on},
     {"StaticText3", "GroupBox1", {328, 48, 37, 26}, "b =", Mono, 19, on, off, on, on},
     {"StaticText4", "GroupBox1", {328, 80, 37, 26}, "c =", Mono, 19, on, off, on, on},
-    {"GroupBox4", "GroupBox1", {24, 152, 401, 97}, "Funktionsmultiplikator verrechnen bei a größer 1",
-     Window, 11, off, off, off, off},
-    {"StaticText17", "GroupBox1", {40, 120, 364, 19},
-     "... wenn a gößer 1, dann bitte zuerst die Werte von b sowie c setzen", Serif, 13, on, on, on, on},
+    {"GroupBox4",
+     "GroupBox1",
+     {24, 152, 401, 97},
+     "Funktionsmultiplikator verrechnen bei a größer 1",
+     Window,
+     11,
+     off,
+     off,
+     off,
+     off},
+    {"StaticText17",
+     "GroupBox1",
+     {40, 120, 364, 19},
+     "... wenn a gößer 1, dann bitte zuerst die Werte von b sowie c setzen",
+     Serif,
+     13,
+     on,
+     on,
+     on,
+     on},
     {"Image2", "GroupBox4", {24, 24, 25, 57}, nullptr, Window, 0, off, off, off, on},
     {"Image3", "GroupBox4", {184, 24, 25, 57}, nullptr, Window, 0, off, off, off, on},
     {"Label15", "GroupBox4", {88, 40, 11, 22}, "?", Mono, 19, on, off, off, on},
@@ -155,7 +182,7 @@ private slots:
     void contentStaysTopLeftWhenTheWindowIsLarge();
 
 private:
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *find(const char *name) const
     {
         auto *widget = m_form->findChild<T *>(QLatin1String(name));
@@ -253,8 +280,9 @@ void LayoutTest::statusPanels_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("text");
     const int rights[] = {25, 55, 80, 110, 135, 165, 265, 315, 345, 395, 425, 475, 555, 625, 675, 742};
-    const char *texts[] = {"a =", "1", "b =", "1", "c =", "1", "Wurzelausdruck", "?",
-                           "x1 =", "", "x2 =", "", "Diskriminante", "unbekannt", "", ""};
+    const char *texts[] = {
+        "a =",  "1", "b =",           "1",         "c =", "1", "Wurzelausdruck", "?", "x1 =", "",
+        "x2 =", "",  "Diskriminante", "unbekannt", "",    ""};
     for (int i = 0; i < 16; ++i)
         QTest::addRow("panel %d", i) << i << rights[i] << QString::fromUtf8(texts[i]);
 }

@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <windows.h>
-
 #include <string>
 
 class RegionalSettingsTest : public QObject

@@ -5,9 +5,10 @@
 // has not asked for contrast. The new colours do reach the toolkit (its
 // own system palette takes them), so the test would see a window that
 // followed them. (Wine cannot switch the high-contrast mode on.)
+#include "window/form1.h"
+
 #include "platform/application.h"
 #include "platform/look/classicpalette.h"
-#include "window/form1.h"
 
 #include <QImage>
 #include <QTest>
@@ -15,7 +16,6 @@
 #include <QtGui/qpa/qplatformtheme.h>
 
 #include <windows.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -23,7 +23,7 @@
 namespace {
 
 // The system colours a contrast theme sets, by their indexes.
-constexpr std::array ChangedElements = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW, COLOR_WINDOWTEXT,
+constexpr std::array ChangedElements = {COLOR_BTNFACE,   COLOR_BTNTEXT,       COLOR_WINDOW,  COLOR_WINDOWTEXT,
                                         COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT};
 
 struct Colours
@@ -116,11 +116,11 @@ void SystemColoursTest::classicColoursStay_data()
     // Face, button text, window, window text, highlight, highlighted text,
     // grey text.
     QTest::newRow("dark, as a contrast theme sets them")
-        << Colours{QColor(45, 50, 54), QColor(255, 255, 255), QColor(45, 50, 54), QColor(255, 255, 255),
-                   QColor(161, 191, 222), QColor(33, 33, 33), QColor(166, 166, 166)};
+        << Colours{QColor(45, 50, 54),    QColor(255, 255, 255), QColor(45, 50, 54),   QColor(255, 255, 255),
+                   QColor(161, 191, 222), QColor(33, 33, 33),    QColor(166, 166, 166)};
     QTest::newRow("light, with a tinted face")
-        << Colours{QColor(255, 250, 239), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0),
-                   QColor(55, 0, 110), QColor(255, 255, 255), QColor(96, 0, 0)};
+        << Colours{QColor(255, 250, 239), QColor(0, 0, 0),       QColor(255, 255, 255), QColor(0, 0, 0),
+                   QColor(55, 0, 110),    QColor(255, 255, 255), QColor(96, 0, 0)};
 }
 
 void SystemColoursTest::classicColoursStay()

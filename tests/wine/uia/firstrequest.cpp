@@ -5,7 +5,6 @@
 //   uia-first-request.exe TITLE
 // Exits 0 once the window has answered, 1 if no window has that title.
 #include <windows.h>
-
 #include <cstdio>
 
 // The object id of a UI Automation root (the compiler's API header does
@@ -25,8 +24,8 @@ int wmain(int argc, wchar_t **argv)
     }
     constexpr UINT AnswerMilliseconds = 10000;
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, WM_GETOBJECT, 0, UiaRootObjectId, SMTO_ABORTIFHUNG,
-                             AnswerMilliseconds, &result)) {
+    if (!SendMessageTimeoutW(window, WM_GETOBJECT, 0, UiaRootObjectId, SMTO_ABORTIFHUNG, AnswerMilliseconds,
+                             &result)) {
         std::fprintf(stderr, "the window did not answer\n");
         return 1;
     }

@@ -11,13 +11,12 @@
 // it offers nothing: no client of its own, no tree of its own.
 // Only ever installed into a test's private Wine prefix, never shipped.
 #include <windows.h>
-#include <ole2.h>
-#include <uiautomationclient.h>
-#include <uiautomationcore.h>
-
 #include <cstdio>
 #include <iterator>
+#include <ole2.h>
 #include <string>
+#include <uiautomationclient.h>
+#include <uiautomationcore.h>
 
 // Identifiers and an interface of UI Automation that the compiler's
 // headers lack, by their documented values.
@@ -34,13 +33,14 @@ IRangeValueProvider : public IUnknown
 {
     virtual HRESULT STDMETHODCALLTYPE SetValue(double value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Value(double *value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL *readOnly) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL * readOnly) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Maximum(double *maximum) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Minimum(double *minimum) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_LargeChange(double *change) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_SmallChange(double *change) = 0;
 };
-__CRT_UUID_DECL(IRangeValueProvider, 0x36dc7aef, 0x33e6, 0x4691, 0xaf, 0xe1, 0x2b, 0xe7, 0x27, 0x4b, 0x3d, 0x33)
+__CRT_UUID_DECL(IRangeValueProvider, 0x36dc7aef, 0x33e6, 0x4691, 0xaf, 0xe1, 0x2b, 0xe7, 0x27, 0x4b, 0x3d,
+                0x33)
 
 namespace {
 
@@ -66,8 +66,8 @@ void record(const std::string &line)
     wchar_t path[MAX_PATH];
     if (!GetEnvironmentVariableW(L"UIA_RECORD_FILE", path, MAX_PATH))
         return;
-    HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     const std::string text = line + "\n";
@@ -83,8 +83,8 @@ struct Named
 };
 
 constexpr Named ControlTypes[] = {
-    {ButtonControlType, "Button"},     {EditControlType, "Edit"},   {GroupControlType, "Group"},
-    {ImageControlType, "Image"},       {PaneControlType, "Pane"},   {SpinnerControlType, "Spinner"},
+    {ButtonControlType, "Button"},       {EditControlType, "Edit"}, {GroupControlType, "Group"},
+    {ImageControlType, "Image"},         {PaneControlType, "Pane"}, {SpinnerControlType, "Spinner"},
     {StatusBarControlType, "StatusBar"}, {TextControlType, "Text"}, {WindowControlType, "Window"},
     {CustomControlType, "Custom"},
 };
@@ -112,7 +112,8 @@ constexpr Named NotificationKinds[] = {
 };
 
 constexpr Named NotificationProcessings[] = {
-    {0, "ImportantAll"}, {1, "ImportantMostRecent"}, {2, "All"}, {3, "MostRecent"}, {4, "CurrentThenMostRecent"},
+    {0, "ImportantAll"}, {1, "ImportantMostRecent"},   {2, "All"},
+    {3, "MostRecent"},   {4, "CurrentThenMostRecent"},
 };
 
 template <size_t N>
@@ -195,7 +196,8 @@ std::string rangeOf(IRawElementProviderSimple *element)
         return {};
     IRangeValueProvider *range = nullptr;
     std::string text;
-    if (SUCCEEDED(pattern->QueryInterface(__uuidof(IRangeValueProvider), reinterpret_cast<void **>(&range)))) {
+    if (SUCCEEDED(
+            pattern->QueryInterface(__uuidof(IRangeValueProvider), reinterpret_cast<void **>(&range)))) {
         double minimum = 0, maximum = 0, value = 0;
         range->get_Minimum(&minimum);
         range->get_Maximum(&maximum);
@@ -212,8 +214,9 @@ std::string rangeOf(IRawElementProviderSimple *element)
 IRawElementProviderFragment *fragmentOf(IUnknown *element)
 {
     IRawElementProviderFragment *fragment = nullptr;
-    if (!element || FAILED(element->QueryInterface(__uuidof(IRawElementProviderFragment),
-                                                   reinterpret_cast<void **>(&fragment))))
+    if (!element
+        || FAILED(element->QueryInterface(__uuidof(IRawElementProviderFragment),
+                                          reinterpret_cast<void **>(&fragment))))
         return nullptr;
     return fragment;
 }
@@ -221,8 +224,9 @@ IRawElementProviderFragment *fragmentOf(IUnknown *element)
 IRawElementProviderSimple *simpleOf(IUnknown *element)
 {
     IRawElementProviderSimple *simple = nullptr;
-    if (!element || FAILED(element->QueryInterface(__uuidof(IRawElementProviderSimple),
-                                                   reinterpret_cast<void **>(&simple))))
+    if (!element
+        || FAILED(
+            element->QueryInterface(__uuidof(IRawElementProviderSimple), reinterpret_cast<void **>(&simple))))
         return nullptr;
     return simple;
 }
@@ -278,7 +282,10 @@ std::string dialogAround(IRawElementProviderSimple *element)
 class HostProvider final : public IRawElementProviderSimple
 {
 public:
-    explicit HostProvider(HWND window) : m_window(window) {}
+    explicit HostProvider(HWND window)
+        : m_window(window)
+    {
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
     {
@@ -342,12 +349,14 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple *)
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple *)
 {
     return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple **provider)
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple **provider)
 {
     if (!provider)
         return E_INVALIDARG;
@@ -364,21 +373,25 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *element,
-                                                                           PROPERTYID id, VARIANT, VARIANT newValue)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *element, PROPERTYID id, VARIANT,
+                                           VARIANT newValue)
 {
-    std::string line = "property " + nameOf(Properties, id) + " = " + valueText(newValue) + " on " + describe(element);
+    std::string line =
+        "property " + nameOf(Properties, id) + " = " + valueText(newValue) + " on " + describe(element);
     if (element && id == UIA_RangeValueValuePropertyId)
         line += rangeOf(element);
     record(line);
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *element, int kind,
-                                                              int processing, BSTR displayString, BSTR activityId)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple *element, int kind, int processing,
+                              BSTR displayString, BSTR activityId)
 {
-    record("notification " + nameOf(NotificationKinds, kind) + " " + nameOf(NotificationProcessings, processing)
-           + " activity " + quoted(utf8(activityId)) + " on " + describe(element) + ": " + quoted(utf8(displayString)));
+    record("notification " + nameOf(NotificationKinds, kind) + " "
+           + nameOf(NotificationProcessings, processing) + " activity " + quoted(utf8(activityId)) + " on "
+           + describe(element) + ": " + quoted(utf8(displayString)));
     return S_OK;
 }
 
