@@ -363,11 +363,29 @@ REPRODUCIBLE_DIR ?= build-reproducible
 check-reproducible: qt-windows
 	JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$(cat $(WINDOWS_DIR)/qt-prefix)"
 
+# ---- Formatting ----------------------------------------------------------
+# The C++ sources follow .clang-format, written for Debian 12's clang-format
+# (version 14): `make format` rewrites them in place, `make check-format`
+# fails on the first file that differs and shows where.
+FORMAT_PACKAGES := clang-format git
+FORMATTED_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: format check-format deps-format
+deps-format:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FORMAT_PACKAGES)"
+
+format: deps-format
+	clang-format -i $(FORMATTED_SOURCES)
+
+check-format: deps-format
+	clang-format --dry-run -Werror $(FORMATTED_SOURCES)
+	@echo "check-format: $(words $(FORMATTED_SOURCES)) C++ files follow .clang-format"
+
 # ---- Continuous integration ---------------------------------------------
-# The checks beyond `make test`, in the order .ci/run runs them: first those
-# that need neither Qt for Windows nor MPFR for WebAssembly, while those two
+# The checks beyond `make test`, in the order .ci/run runs them: first the
+# formatting, then those that need neither Qt for Windows nor MPFR for WebAssembly, while those two
 # build in the background, then the ones that use them.
-DEEPER_CHECKS := check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
+DEEPER_CHECKS := check-format check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
 
 .PHONY: print-deeper-checks deps-all caches
 print-deeper-checks:
@@ -376,7 +394,7 @@ print-deeper-checks:
 # Every package any of the checks installs, in one apt transaction.
 deps-all: arm64-architecture
 	@$(MAKE) --no-print-directory deps \
-	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
+	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(FORMAT_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
 	            $$(command -v npm >/dev/null || echo npm)"
 
 # The two long builds of a fresh machine, each into its cache outside the
