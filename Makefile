@@ -378,7 +378,7 @@ format: deps-format
 	clang-format -i $(FORMATTED_SOURCES)
 
 check-format: deps-format
-	clang-format --dry-run -Werror $(FORMATTED_SOURCES)
+	@clang-format --dry-run -Werror $(FORMATTED_SOURCES)
 	@echo "check-format: $(words $(FORMATTED_SOURCES)) C++ files follow .clang-format"
 
 # ---- Continuous integration ---------------------------------------------
