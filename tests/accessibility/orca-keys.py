@@ -33,6 +33,10 @@ class Failure(Exception):
     pass
 
 
+class Quiet(Failure):
+    """Orca has gone silent before saying what was expected."""
+
+
 class SpeechLog:
     """The utterances speech-dispatcher has logged, read as they arrive."""
 
@@ -52,15 +56,26 @@ class SpeechLog:
     def since_mark(self):
         return [u for u in self._all()[self.offset:] if u]
 
-    def wait_for(self, what, *patterns):
-        """Polls until every pattern matches one utterance since the mark."""
+    def wait_for(self, what, *patterns, quiet_seconds=None):
+        """Polls until every pattern matches one utterance since the mark.
+
+        Fails at the step's deadline, or with Quiet once Orca has said
+        nothing new for quiet_seconds while a pattern is still missing
+        (for reading that goes on as long as there is text)."""
         compiled = [re.compile(p) for p in patterns]
         deadline = time.monotonic() + STEP_SECONDS
+        heard, heard_at = None, time.monotonic()
         while True:
             said = self.since_mark()
             if all(any(c.search(u) for u in said) for c in compiled):
                 return said
-            if time.monotonic() > deadline:
+            now = time.monotonic()
+            if said != heard:
+                heard, heard_at = said, now
+                deadline = max(deadline, now + quiet_seconds) if quiet_seconds else deadline
+            if quiet_seconds and now - heard_at > quiet_seconds:
+                raise Quiet(f"{what}: Orca said {said!r}, then nothing for {quiet_seconds} s, expected {patterns!r}")
+            if now > deadline:
                 raise Failure(f"{what}: Orca said {said!r}, expected {patterns!r}")
             time.sleep(0.02)
 

@@ -61,6 +61,14 @@ def button(name):
 # not say. Orca speaks in the order events arrive, so anything said on the
 # way to the last expected utterance is in the log once that is there.
 GREYED = r"ausgegraut|nicht verfügbar"
+SAY_ALL = "Say All from the top"
+# Say All goes on utterance by utterance as speech-dispatcher reports each
+# one spoken. Now and then, in Chromium, a report goes missing and Orca
+# waits for it for ever; a user would press the keypad's plus again, and
+# Orca reads on from where it stopped. So does the run, when nothing new
+# has been said for this long.
+SAY_ALL_STALL_SECONDS = 5
+SAY_ALL_RESUMES = 3
 SUBSCRIPT = r"tiefgestellt|subscript"
 STEPS = [
     ("Tab", "Tab to the stepper of a", [stepper("a", 1)], []),
@@ -85,9 +93,10 @@ STEPS = [
     ("Escape", "Escape closes the message box", [button("Wiederholen")], [GREYED]),
     # Orca reads the whole page from its top (Say All, on the keypad's
     # plus): the result lines are x1 and x2, with no word for a subscript
-    # and no x on its own. The last words are the status bar's sign.
-    ("ctrl+Home KP_Add", "Say All from the top", [r"\bLösen\b", r"(^|\s)negativ\.?$"],
-     [SUBSCRIPT, r"^x\.?$"]),
+    # and no x on its own; the status bar is read as its text, with no
+    # word for a role. The last words are the status bar's sign.
+    ("ctrl+Home KP_Add", SAY_ALL, [r"\bLösen\b", r"(^|\s)negativ\.?$"],
+     [SUBSCRIPT, r"^x\.?$", r"\bPanel\b"]),
 ]
 
 
@@ -175,6 +184,18 @@ def wait_until_ready(browser):
     raise Failure(f"the page in {browser} did not get ready within {READY_SECONDS} s (no stepper of a with its range)")
 
 
+def read_on_when_stalled(log, meaning, expected):
+    """Waits for Say All to have said every expected pattern, pressing the keypad's plus again when it stalls."""
+    for resumes in range(SAY_ALL_RESUMES + 1):
+        try:
+            return log.wait_for(meaning, *expected, quiet_seconds=SAY_ALL_STALL_SECONDS)
+        except orca_keys.Quiet as quiet:
+            if resumes == SAY_ALL_RESUMES:
+                raise Failure(f"{meaning}: Say All stalled {resumes + 1} times; {quiet}")
+            print(f"{meaning}: stalled after {log.since_mark()[-1:]!r}; the keypad's plus again")
+            press("KP_Add")
+
+
 def run(browser, log, explore):
     # Orca tells when the page has loaded; the first key comes after that.
     said = log.wait_for("the page at start", rf"^Laden von {re.escape(TITLE)} abgeschlossen")
@@ -194,7 +215,10 @@ def run(browser, log, explore):
             print(f"{keys} ({meaning}): {last}")
             continue
         try:
-            said = log.wait_for(meaning, *expected)
+            if meaning == SAY_ALL:
+                said = read_on_when_stalled(log, meaning, expected)
+            else:
+                said = log.wait_for(meaning, *expected)
         except Failure as failure:
             print(f"{keys} ({meaning}): {log.since_mark()}")
             raise
