@@ -13,3 +13,28 @@ wait_for() {
         sleep 0.05
     done
 }
+
+# picture_sum WINDOW: a checksum of the window's pixels as they are now.
+picture_sum() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+
+# wait_for_picture SECONDS WINDOW [OLD_SUM]: waits until the window's
+# repaint is over: it shows more than one colour, differs from OLD_SUM if
+# given (the picture before the keys or clicks that change it), and three
+# looks in a row find the same pixels. Status 1 at the deadline.
+wait_for_picture() {
+    local seconds=$1 window=$2 old=${3:-} sum last= same=0
+    local deadline=$((SECONDS + seconds))
+    while [ "$same" -lt 3 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sum=$(picture_sum "$window")
+        if [ "$sum" = "$old" ] || [ "$(import -window "$window" png:- 2>/dev/null | convert - -format %k info:)" -le 1 ]; then
+            same=0
+        elif [ "$sum" = "$last" ]; then
+            same=$((same + 1))
+        else
+            same=1
+        fi
+        last=$sum
+        sleep 0.05
+    done
+}

@@ -67,7 +67,6 @@ close_and_expect_success() {  # WINDOW PID
 
 # press WINDOW KEY WHAT: the installer's pages are driven by keyboard; a
 # key press has taken effect when the window's picture changes.
-picture_sum() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
 press() {  # WINDOW KEY WHAT
     local before deadline=$((SECONDS + 30))
     before=$(picture_sum "$1")

@@ -22,20 +22,22 @@ shots() {
     local pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
     xdotool windowfocus --sync "$window"
-    sleep 0.5 # the first frame
+    wait_for_picture 20 "$window" || { echo "$prefix: the window stays blank"; exit 1; }
     import -window "$window" "$outdir/$prefix-start.png"
 
     xdotool mousemove --window "$window" "${solve[@]}" click 1
     local box
     box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$box_title\$" | head -n1)
-    sleep 0.5
+    wait_for_picture 20 "$box" || { echo "$prefix: the message box stays blank"; exit 1; }
     import -window "$box" "$outdir/$prefix-box.png"
     xdotool windowfocus --sync "$box" key Return
     timeout 10 bash -c "while xdotool search --onlyvisible --name '^$box_title\$' >/dev/null; do sleep 0.1; done"
 
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+w
+    local before
+    before=$(picture_sum "$window")
     solve_two_five_two
-    sleep 0.5
+    wait_for_picture 20 "$window" "$before" || { echo "$prefix: the window did not show the solve"; exit 1; }
     import -window "$window" "$outdir/$prefix-solved.png"
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
     wait "$pid"

@@ -21,8 +21,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | hea
 [ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
 xdotool windowfocus --sync "$window"
 
+before=$(picture_sum "$window")
 solve_two_five_two
-sleep 0.5  # let the window repaint before the picture is taken
+wait_for_picture 20 "$window" "$before" || { echo "the window did not show the solve"; exit 1; }
 import -window "$window" "$outdir/solved.png"
 
 xdotool windowfocus --sync "$window" key --clearmodifiers alt+c
