@@ -31,7 +31,7 @@ for dpi in 96 144; do
     wineserver --wait
     wine "$program" &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+    window=$(find_window 60 "^$title\$")
     click() { scaled_click "$@"; }
     solve_two_five_two
     sleep 1 # the last repaint of the window

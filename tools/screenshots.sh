@@ -20,7 +20,7 @@ export LC_ALL=de_DE.UTF-8
 with_program() {
     "$program" &
     local pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+    window=$(find_window 20 "^$title\$")
     xdotool windowfocus --sync "$window"
     "$@"
     xdotool key --clearmodifiers alt+c

@@ -23,7 +23,7 @@ pid=$!
 # keep the test's output open and hang it.
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_display_server' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+window=$(find_window 20 "^$title\$") || true
 [ -n "$window" ] || { echo "FAIL: no window titled '$title' after Exec=$exec_line"; exit 1; }
 
 window_pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')

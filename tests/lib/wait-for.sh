@@ -38,3 +38,21 @@ wait_for_picture() {
         sleep 0.05
     done
 }
+
+# find_window SECONDS NAME_PATTERN: prints the first visible window whose
+# name matches, looking again until the deadline (status 1). xdotool's own
+# --sync gives up for good on an X error, and one comes whenever another
+# window goes away while it walks the tree of windows (as Wine's do when an
+# installer ends), so every look is a search of its own.
+find_window() {
+    local window deadline=$((SECONDS + $1))
+    while :; do
+        window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) || true
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}

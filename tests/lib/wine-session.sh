@@ -41,7 +41,7 @@ settle() { timeout "$SETTLE_SECONDS" wineserver -w || fail "Wine's processes did
 wait_for_window() {
     local window pattern colours=1 deadline
     pattern=$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")
-    window=$(timeout "$WINDOW_SECONDS" xdotool search --sync --onlyvisible --name "^$pattern ?\$" | head -n1) || true
+    window=$(find_window "$WINDOW_SECONDS" "^$pattern ?\$") || true
     [ -n "$window" ] || fail "no window titled '$1' within $WINDOW_SECONDS s"
     deadline=$((SECONDS + 30))
     while [ "$colours" -le 1 ]; do

@@ -20,14 +20,14 @@ shots() {
     local prefix=$1
     "$program" &
     local pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+    window=$(find_window 20 "^$title\$")
     xdotool windowfocus --sync "$window"
     wait_for_picture 20 "$window" || { echo "$prefix: the window stays blank"; exit 1; }
     import -window "$window" "$outdir/$prefix-start.png"
 
     xdotool mousemove --window "$window" "${solve[@]}" click 1
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$box_title\$" | head -n1)
+    box=$(find_window 20 "^$box_title\$")
     wait_for_picture 20 "$box" || { echo "$prefix: the message box stays blank"; exit 1; }
     import -window "$box" "$outdir/$prefix-box.png"
     xdotool windowfocus --sync "$box" key Return

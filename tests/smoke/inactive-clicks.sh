@@ -28,12 +28,12 @@ fi
 # Another program's window to switch to.
 xev -geometry 200x100+900+700 -name elsewhere >/dev/null 2>&1 &
 other_pid=$!
-other=$(timeout 20 xdotool search --sync --onlyvisible --name "^elsewhere\$" | head -n1) \
+other=$(find_window 20 "^elsewhere\$") \
     || { echo "the other program's window did not appear"; exit 1; }
 
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) \
+window=$(find_window 20 "^$title\$") \
     || { echo "the program's window did not appear"; exit 1; }
 finish() {
     kill "$pid" "$other_pid" 2>/dev/null || true

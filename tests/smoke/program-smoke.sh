@@ -17,7 +17,7 @@ export LC_ALL=de_DE.UTF-8
 "$program" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+window=$(find_window 20 "^$title\$") || true
 [ -n "$window" ] || { echo "no window titled '$title'"; exit 1; }
 xdotool windowfocus --sync "$window"
 

@@ -33,7 +33,7 @@ pid=$!
 
 show_log() { echo "--- valgrind log"; cat "$log"; }
 # Under valgrind the window takes many seconds to appear.
-window=$(timeout 150 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+window=$(find_window 150 "^$title\$") || true
 [ -n "$window" ] || { echo "no window titled '$title'"; kill "$pid"; show_log; exit 1; }
 xdotool windowfocus --sync "$window"
 

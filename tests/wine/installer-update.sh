@@ -112,31 +112,59 @@ installer_pid=$!
 window=$(wait_for_window "$INSTALLER_TITLE")
 pages_up_to_the_folder_for_all_users "$window"
 press "$window" Return "install"
-# The question is a message box with the installer's title.
+# The question is a message box with the installer's title, beside the
+# installer's own window.
+question_box() {
+    xdotool search --onlyvisible --name "^$INSTALLER_TITLE ?\$" 2>/dev/null | grep -vx "$window" | head -n1 || true
+}
 deadline=$((SECONDS + WINDOW_SECONDS))
 question=
 while [ -z "$question" ]; do
     [ $SECONDS -lt $deadline ] || fail "the installer did not ask for the program to be closed"
-    question=$(xdotool search --onlyvisible --name "^$INSTALLER_TITLE ?\$" 2>/dev/null | grep -vx "$window" | head -n1) || true
+    question=$(question_box)
     sleep 0.3
 done
-import -window "$question" "$prefix/question.png"
 # Read off the box's pixels (enlarged, which OCR reads more reliably): it
-# names the program and offers to retry.
-convert "$prefix/question.png" -scale 300% "$prefix/question-large.png"
-words=$(tesseract "$prefix/question-large.png" - 2>/dev/null | tr -s '\n' ' ')
+# names the program and offers to retry. The box is mapped before Wine has
+# drawn its text, so it is read again until the text is there.
+deadline=$((SECONDS + 30))
+while :; do
+    import -window "$question" "$prefix/question.png"
+    convert "$prefix/question.png" -scale 300% "$prefix/question-large.png"
+    words=$(tesseract "$prefix/question-large.png" - 2>/dev/null | tr -s '\n' ' ')
+    grep -q 'Quadratik' <<<"$words" && grep -q 'Wiederholen' <<<"$words" && break
+    [ $SECONDS -lt $deadline ] ||
+        fail "the message box should ask to close Quadratik and offer Wiederholen; it reads: $words"
+    sleep 0.2
+done
 echo "   the installer asks: $words"
-grep -q 'Quadratik' <<<"$words" && grep -q 'Wiederholen' <<<"$words" ||
-    fail "the message box should ask to close Quadratik and offer Wiederholen"
 [ "$(state "$all_users_folder" HKLM)" = "$before" ] || fail "the installer changed the installation before asking"
 echo "   the folder's files and the entry are unchanged"
 close_program
 xdotool windowfocus --sync "$question" key --clearmodifiers Return
 echo "   Return: Wiederholen"
+# On to the finish page and past it. Wine lets go of the program's file only
+# once its server has seen the process end, which can come a moment after
+# the process itself has ended; a Wiederholen pressed in that moment finds
+# the file still in use and the installer asks once more, as it should. The
+# box is then answered again, as a user would, a few times at most.
+asked_again=0
+answered=$question
 deadline=$((SECONDS + WINDOW_SECONDS))
 while xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; do
     [ $SECONDS -lt $deadline ] || fail "the installer stays open"
-    xdotool windowfocus "$window" key --clearmodifiers Return 2>/dev/null || true
+    question=$(question_box)
+    if [ "$question" = "$answered" ]; then
+        :  # the answered box, on its way out
+    elif [ -n "$question" ]; then
+        asked_again=$((asked_again + 1))
+        [ "$asked_again" -le 3 ] || fail "the installer keeps asking for the program to be closed, though it is"
+        echo "   asked again while Wine still held the closed program's file; Return: Wiederholen"
+        xdotool windowfocus --sync "$question" key --clearmodifiers Return 2>/dev/null || true
+        answered=$question
+    else
+        xdotool windowfocus "$window" key --clearmodifiers Return 2>/dev/null || true
+    fi
     sleep 0.3
 done
 status=0

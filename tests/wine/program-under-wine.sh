@@ -63,7 +63,7 @@ trap stop_program EXIT
 
 # A first start in a prefix is slow: Wine builds its font cache.
 readonly WINDOW_SECONDS=180
-window=$(timeout "$WINDOW_SECONDS" xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+window=$(find_window "$WINDOW_SECONDS" "^$title\$") || true
 [ -n "$window" ] || { echo "no window titled '$title' within $WINDOW_SECONDS s"; exit 1; }
 echo "window $window: $(xdotool getwindowgeometry "$window" | tail -n +2 | tr -s ' \n' ' ')"
 
