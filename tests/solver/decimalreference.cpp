@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace reference {
@@ -50,6 +49,68 @@ public:
 private:
     static constexpr std::uint64_t Base = 1000000000;
     std::vector<std::uint32_t> limbs;
+};
+
+// Digits indexed by their decimal place: digit(place) stands for
+// digit * 10^place, and every place outside the ones held is 0. They are
+// held for a run of places from top downwards, which grows as digits are
+// set beyond it.
+class Places
+{
+public:
+    explicit Places(const ExactDecimal &number)
+        : m_top(number.pointPosition - 1)
+    {
+        for (const char digit : number.digits)
+            m_digits.push_back(digit - '0');
+    }
+
+    int digit(int place) const
+    {
+        const int index = m_top - place;
+        return index >= 0 && index < int(m_digits.size()) ? m_digits[std::size_t(index)] : 0;
+    }
+
+    void set(int place, int digit)
+    {
+        if (place > m_top) {
+            m_digits.insert(m_digits.begin(), std::size_t(place - m_top), 0);
+            m_top = place;
+        }
+        const auto index = std::size_t(m_top - place);
+        if (index >= m_digits.size())
+            m_digits.resize(index + 1, 0);
+        m_digits[index] = digit;
+    }
+
+    // Every place below this one becomes 0.
+    void dropBelow(int place)
+    {
+        m_digits.resize(std::size_t(std::clamp(m_top - place + 1, 0, int(m_digits.size()))));
+    }
+
+    bool empty() const
+    {
+        return std::all_of(m_digits.begin(), m_digits.end(), [](int d) { return d == 0; });
+    }
+
+    // The highest and the lowest place with a digit other than 0 (not empty).
+    int highest() const
+    {
+        return m_top
+            - int(std::find_if(m_digits.begin(), m_digits.end(), [](int d) { return d != 0; })
+                  - m_digits.begin());
+    }
+    int lowest() const
+    {
+        return m_top
+            - int(m_digits.rend()
+                  - std::find_if(m_digits.rbegin(), m_digits.rend(), [](int d) { return d != 0; }) - 1);
+    }
+
+private:
+    int m_top; // the place of m_digits[0]
+    std::vector<int> m_digits;
 };
 
 } // namespace
@@ -106,54 +167,43 @@ std::string FormatFixed(const ExactDecimal &eighteen, bool negative, int precisi
 {
     precision = std::clamp(precision, 2, 18);
 
-    // place -> digit, where the digit stands for digit * 10^place.
-    std::map<int, int, std::greater<>> places;
-    for (int i = 0; i < int(eighteen.digits.size()); ++i)
-        places[eighteen.pointPosition - 1 - i] = eighteen.digits[i] - '0';
-
+    Places places(eighteen);
     if (!places.empty()) {
         // The lowest kept place: the last one shown, or the precision-th
         // significant one if that comes earlier.
-        const int highest = places.begin()->first;
-        const int lowest = std::max(-digits, highest - precision + 1);
-        const auto dropped = places.find(lowest - 1);
-        const bool up = dropped != places.end() && dropped->second >= 5;
-        places.erase(places.upper_bound(lowest), places.end());
+        const int lowest = std::max(-digits, places.highest() - precision + 1);
+        const bool up = places.digit(lowest - 1) >= 5;
+        places.dropBelow(lowest);
         if (up) {
             int place = lowest;
-            while (places[place] == 9)
-                places[place++] = 0;
-            ++places[place];
+            while (places.digit(place) == 9)
+                places.set(place++, 0);
+            places.set(place, places.digit(place) + 1);
         }
-        std::erase_if(places, [](const auto &entry) { return entry.second == 0; });
     }
 
     std::string text = negative && !places.empty() ? "-" : "";
-    const int highest = places.empty() ? 0 : places.begin()->first;
+    const int highest = places.empty() ? 0 : places.highest();
     const int integerDigits = highest + 1;
-    const auto digitAt = [&](int place) {
-        const auto found = places.find(place);
-        return char('0' + (found == places.end() ? 0 : found->second));
-    };
 
     if (integerDigits > precision) {
-        text += digitAt(highest);
-        const int lowestNonZero = places.rbegin()->first;
+        text += char('0' + places.digit(highest));
+        const int lowestNonZero = places.lowest();
         if (lowestNonZero < highest) {
             if (mark != '\0')
                 text += mark;
             for (int place = highest - 1; place >= lowestNonZero; --place)
-                text += digitAt(place);
+                text += char('0' + places.digit(place));
         }
         return text + "E" + std::to_string(highest);
     }
 
     for (int place = std::max(highest, 0); place >= 0; --place)
-        text += digitAt(place);
+        text += char('0' + places.digit(place));
     if (digits > 0 && mark != '\0')
         text += mark;
     for (int place = -1; place >= -digits; --place)
-        text += digitAt(place);
+        text += char('0' + places.digit(place));
     return text;
 }
 
