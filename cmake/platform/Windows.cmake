@@ -72,14 +72,16 @@ endfunction()
 # quadratik_platform_startup_tests(<target>): Windows reads the decimal mark
 # from the user's default locale, which Wine takes from LANG: the German one
 # has the comma, the American one the full stop. The start-up test program
-# runs once with each.
+# runs once with each, each in a copy of the prefix of its own, since Wine
+# writes the locale it starts under into the prefix's registry.
 function(quadratik_platform_startup_tests target)
     foreach(row "de_DE.UTF-8|," "en_US.UTF-8|.")
         string(REPLACE "|" ";" row "${row}")
         list(GET row 0 locale)
         list(GET row 1 mark)
         add_test(NAME ${target}_decimal_mark_${locale}
-                 COMMAND ${target} --gtest_filter=MarkKept.*)
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/lib/wine-private-run.sh $<TARGET_FILE:${target}>
+                         --gtest_filter=MarkKept.*)
         set_tests_properties(${target}_decimal_mark_${locale} PROPERTIES
             ENVIRONMENT "LANG=${locale};LC_ALL=;LC_NUMERIC=;QUADRATIK_EXPECTED_DECIMAL_MARK=${mark}"
             FAIL_REGULAR_EXPRESSION "SKIPPED")
