@@ -230,12 +230,14 @@ check-arm64: deps-arm64 native-table
 # an hour or more on 2 cores) into a cache outside the work tree, named by the
 # source's hash and the configure line; later runs find it there.
 QT_WINDOWS_CACHE ?= $(HOME)/.cache/quadratik/qt-windows
+# Builds Qt for Windows into the cache unless it is there (a second caller
+# waits for the first), and prints its install prefix.
+QT_WINDOWS := tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake
 
 .PHONY: qt-windows
 qt-windows: deps-windows
 	@mkdir -p $(WINDOWS_DIR)
-	tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake \
-	  > $(WINDOWS_DIR)/qt-prefix
+	$(QT_WINDOWS) > $(WINDOWS_DIR)/qt-prefix
 
 # Wine runs headless in a prefix of its own inside the build folder: no
 # display (the tests of the real program start their own Xvfb), no debug
@@ -359,9 +361,11 @@ bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
 # SHA-256 sums of each and shows where files differ.
 REPRODUCIBLE_DIR ?= build-reproducible
 
+# It asks for Qt's prefix itself rather than through build-windows/, so
+# that it can run beside check-windows.
 .PHONY: check-reproducible
-check-reproducible: qt-windows
-	JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$(cat $(WINDOWS_DIR)/qt-prefix)"
+check-reproducible: deps-windows
+	qt=$$($(QT_WINDOWS)) && JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$qt"
 
 # ---- Formatting ----------------------------------------------------------
 # The C++ sources follow .clang-format, written for Debian 12's clang-format
@@ -383,13 +387,20 @@ check-format: deps-format
 
 # ---- Continuous integration ---------------------------------------------
 # The checks beyond `make test`, in the order .ci/run runs them: first the
-# formatting, then those that need neither Qt for Windows nor MPFR for WebAssembly, while those two
-# build in the background, then the ones that use them.
+# formatting, then those that need neither Qt for Windows nor MPFR for
+# WebAssembly, while those two build in the background, then the ones that
+# use them. Of these, the ones in IDLE_CHECKS only build and compare, never
+# wait for a window or a timer: .ci/run runs them in the background at the
+# processor's idle priority once the caches are built, so that they take
+# the time the others leave unused (Wine's and the browsers' waits).
 DEEPER_CHECKS := check-format check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
+IDLE_CHECKS   := check-reproducible
 
-.PHONY: print-deeper-checks deps-all caches
+.PHONY: print-deeper-checks print-idle-checks deps-all caches
 print-deeper-checks:
-	@echo $(DEEPER_CHECKS)
+	@echo $(filter-out $(IDLE_CHECKS),$(DEEPER_CHECKS))
+print-idle-checks:
+	@echo $(filter $(IDLE_CHECKS),$(DEEPER_CHECKS))
 
 # Every package any of the checks installs, in one apt transaction.
 deps-all: arm64-architecture
@@ -403,4 +414,4 @@ deps-all: arm64-architecture
 # waits for it and then uses it.
 caches: deps-web deps-windows
 	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > /dev/null
-	tools/build-qt-windows.sh "$(QT_WINDOWS_CACHE)" cmake/toolchains/x86_64-w64-mingw32.cmake > /dev/null
+	$(QT_WINDOWS) > /dev/null
