@@ -14,6 +14,8 @@ const { Builder, Key, By } = require('selenium-webdriver');
 
 const driverBinary = process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver';
 const miniBrowser = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// How long a new MiniBrowser may take to come up under the driver.
+const SESSION_START_MS = 60000;
 
 const keys = { ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
     PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, Home: Key.HOME, End: Key.END, Tab: Key.TAB, Enter: Key.ENTER,
@@ -34,10 +36,14 @@ function freePort() {
     });
 }
 
-// An Xvfb on a display it chooses itself (-displayfd).
+// An Xvfb on a display it chooses itself (-displayfd). It is told not to
+// reset when its last client goes (-noreset): each page is a MiniBrowser of
+// its own, and one that started while the server was resetting after the
+// previous page's had closed could not open the display (seen once, "cannot
+// open display"), and the driver then waited for it for ever.
 function startXvfb() {
     return new Promise((resolve, reject) => {
-        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp', '-noreset'],
                            { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
         let text = '';
         xvfb.stdio[3].on('data', (data) => {
@@ -188,12 +194,19 @@ class WebKitBrowser {
     // Each page is a session of its own: a fresh MiniBrowser with nothing
     // kept from another page. The driver holds one session at a time, so a
     // page is closed before the next opens.
+    // A browser that does not come up fails the page instead of holding the
+    // run (the driver itself waits for it without end).
     async newPage(viewport) {
-        const driver = await new Builder()
+        let timer = null;
+        const late = new Promise((resolve, reject) => {
+            timer = setTimeout(() => reject(new Error(`no MiniBrowser session within ${SESSION_START_MS} ms`)),
+                               SESSION_START_MS);
+        });
+        const driver = await Promise.race([new Builder()
             .usingServer(`http://127.0.0.1:${this.port}`)
             .withCapabilities({ browserName: 'MiniBrowser',
                 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } })
-            .build();
+            .build(), late]).finally(() => clearTimeout(timer));
         await driver.manage().setTimeouts({ script: 60000 });
         const page = new WebKitPage(this.engine, driver);
         await page.size(viewport.width, viewport.height);
