@@ -386,21 +386,9 @@ check-format: deps-format
 	@echo "check-format: $(words $(FORMATTED_SOURCES)) C++ files follow .clang-format"
 
 # ---- Continuous integration ---------------------------------------------
-# The checks beyond `make test`, in the order .ci/run runs them: first the
-# formatting, then those that need neither Qt for Windows nor MPFR for
-# WebAssembly, while those two build in the background, then the ones that
-# use them. Of these, the ones in IDLE_CHECKS only build and compare, never
-# wait for a window or a timer: .ci/run runs them in the background at the
-# processor's idle priority once the caches are built, so that they take
-# the time the others leave unused (Wine's and the browsers' waits).
-DEEPER_CHECKS := check-format check-fuzz check-valgrind check-asan check-arm64 check-web check-windows check-reproducible
-IDLE_CHECKS   := check-reproducible
-
-.PHONY: print-deeper-checks print-idle-checks deps-all caches
-print-deeper-checks:
-	@echo $(filter-out $(IDLE_CHECKS),$(DEEPER_CHECKS))
-print-idle-checks:
-	@echo $(filter $(IDLE_CHECKS),$(DEEPER_CHECKS))
+# .ci/run runs `make test`, then every check-* target above; its list says
+# in which order and which of them run in the background.
+.PHONY: deps-all caches
 
 # Every package any of the checks installs, in one apt transaction.
 deps-all: arm64-architecture

@@ -193,9 +193,9 @@ class WebKitBrowser {
 
     // Each page is a session of its own: a fresh MiniBrowser with nothing
     // kept from another page. The driver holds one session at a time, so a
-    // page is closed before the next opens.
-    // A browser that does not come up fails the page instead of holding the
-    // run (the driver itself waits for it without end).
+    // page is closed before the next opens. A browser that does not come up
+    // fails the page instead of holding the run (the driver itself waits for
+    // it without end).
     async newPage(viewport) {
         let timer = null;
         const late = new Promise((resolve, reject) => {
