@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 """A private Xvfb for the benchmark: the server picks a free display number
-itself (-displayfd), so several of these can run side by side."""
+itself (-displayfd), so several of these can run side by side. It does not
+reset when its last client goes (-noreset), so that the next start of the
+program measured never meets a server in the middle of its reset."""
 
 import os
 import shutil
@@ -25,7 +27,7 @@ class PrivateXvfb:
         log = open(os.path.join(self.directory, "xvfb.log"), "wb")
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
         log.close()

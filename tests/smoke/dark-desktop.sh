@@ -18,6 +18,11 @@ export LC_ALL=de_DE.UTF-8
 # of a = b = c = 1 and the window solved for a = 2, b = 5, c = 2.
 shots() {
     local prefix=$1
+    # The pointer where a fresh server has it, in the screen's middle, not
+    # over the button the previous start's last click left it on.
+    local width height
+    read -r width height < <(xdotool getdisplaygeometry)
+    xdotool mousemove "$((width / 2))" "$((height / 2))"
     "$program" &
     local pid=$!
     window=$(find_window 20 "^$title\$")
