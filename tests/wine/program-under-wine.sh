@@ -64,7 +64,21 @@ trap stop_program EXIT
 # A first start in a prefix is slow: Wine builds its font cache.
 readonly WINDOW_SECONDS=180
 window=$(find_window "$WINDOW_SECONDS" "^$title\$") || true
-[ -n "$window" ] || { echo "no window titled '$title' within $WINDOW_SECONDS s"; exit 1; }
+if [ -z "$window" ]; then
+    # What there is instead, so that a failure tells whether the program
+    # ended, hangs before its window, or shows something else.
+    echo "no window titled '$title' within $WINDOW_SECONDS s"
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the program is still running; the display's named windows:"
+        for shown in $(xdotool search --name . 2>/dev/null || true); do
+            xdotool getwindowname "$shown" 2>/dev/null || true
+        done | sort -u | sed 's/^/  /'
+    else
+        wait "$pid" && status=0 || status=$?
+        echo "the program ended with exit status $status"
+    fi
+    exit 1
+fi
 echo "window $window: $(xdotool getwindowgeometry "$window" | tail -n +2 | tr -s ' \n' ' ')"
 
 # How long a result may take to show after the click that asks for it.
