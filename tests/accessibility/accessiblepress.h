@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 
 // Presses a button the way assistive technology does, through its "Press"
 // action, and waits until the animated press has let go.

@@ -19,8 +19,8 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 

@@ -11,8 +11,8 @@
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

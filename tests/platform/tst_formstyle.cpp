@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyleOptionGroupBox>
-#include <QtTest>
+#include <QTest>
 
 // The group-box frame runs through the caption's middle, so the window's
 // controls near a box's top edge sit inside the frame; the face colour

@@ -3,7 +3,7 @@
 #include "platform/controls/pngfile.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // A picture is shown as it is: from the top-left, unscaled, clipped by the
 // widget, and not greyed when disabled.

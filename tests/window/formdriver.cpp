@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 FormDriver::FormDriver(TForm1 *form)
     : m_form(form)

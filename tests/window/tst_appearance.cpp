@@ -16,7 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <map>

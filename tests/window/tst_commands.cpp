@@ -14,7 +14,8 @@
 
 #include <QAbstractButton>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Texts = QMap<QString, QString>;
 Q_DECLARE_METATYPE(Texts)

@@ -6,7 +6,7 @@
 #include "window/form1.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 class PlacementTest : public QObject
 {
