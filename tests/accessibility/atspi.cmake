@@ -6,6 +6,7 @@
 # accessibility session.
 add_executable(tst_accessibilityevents ${CMAKE_CURRENT_LIST_DIR}/tst_accessibilityevents.cpp)
 target_link_libraries(tst_accessibilityevents PRIVATE accessibilityspy window resources Qt6::Test)
+quadratik_qt_headers(tst_accessibilityevents)
 quadratik_program_command(events_test tst_accessibilityevents)
 add_test(NAME tst_accessibilityevents
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/in-atspi-session.sh ${events_test})
