@@ -28,6 +28,9 @@ say() { echo "qt-windows: $*" >&2; }
 # menu bars, tool bars and the main window, whose headers Qt Widgets
 # compiles whatever its configuration, and the item views with the item
 # models under them, whose header brings the styles a type they need.
+# HarfBuzz stays too, though it is a seventh of the build: without it Qt
+# measures text differently, and some of the window's labels come out a
+# pixel wider.
 unused_features=(
     # Widgets no window of ours has, and the dialogs, views and helpers
     # that only they need.
