@@ -73,12 +73,22 @@ FUZZ_SECONDS ?= 600
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined \
                   -fno-omit-frame-pointer
 # Leaks inside Qt and the libraries beneath it are theirs, not ours; the
-# suppression file names each one and says why. Full stacks for every
-# allocation (slower) let its entries match Qt's own frames and nothing else.
+# suppression file names each one and says why.
 SANITIZER_ENV := \
-  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ASAN_OPTIONS_COMMON := detect_leaks=1:detect_stack_use_after_return=1
+
+# How each allocation's stack is taken. Debian's Qt keeps no frame pointers,
+# so only a full unwind (ten times slower: 63 s instead of 6 s for the
+# window's random walk) sees Qt's own frames, which the suppressions name.
+# It is needed only where Qt keeps memory of its own at exit: the real
+# program and the accessibility bridge (their D-Bus and Wayland
+# connections) and the application's error path (an exception unwinding
+# through Qt's event delivery). Everywhere else a leak can only be ours,
+# and our code keeps frame pointers, so the fast unwind shows it with every
+# frame of ours.
+ASAN_FULL_STACK_TESTS := ^(program_|install|tst_application$$|tst_.*accessibility)
 
 .PHONY: check-asan check-fuzz fuzz-long check-valgrind
 
@@ -98,7 +108,12 @@ check-asan: deps-checks
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) -E '$(ASAN_TESTS_EXCLUDED)'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(ASAN_OPTIONS_COMMON):fast_unwind_on_malloc=0 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) \
+	  -R '$(ASAN_FULL_STACK_TESTS)' -E '$(ASAN_TESTS_EXCLUDED)'
+	$(SANITIZER_ENV) ASAN_OPTIONS=$(ASAN_OPTIONS_COMMON):fast_unwind_on_malloc=1 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) \
+	  -E '$(ASAN_FULL_STACK_TESTS)|$(ASAN_TESTS_EXCLUDED)'
 
 FUZZ_TARGETS := fuzz_parseint fuzz_formatfixed
 
