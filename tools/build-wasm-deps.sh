@@ -25,14 +25,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 say() { echo "wasm-deps: $*" >&2; }
 
 # Portable C without assembly, static only: the browser loads one module.
-# Built with -O2 and without debug information, so the libraries hold no
-# paths of the machine they were built on.
+# Built for size (-Os): the page's WebAssembly is then 84 KB instead of
+# 92 KB (32 KB instead of 34 KB with brotli), and the solver's few dozen
+# operations per Lösen take no noticeable time either way. No debug
+# information, so the libraries hold no paths of the machine they were
+# built on.
 configure_options=(
     --host=none
     --disable-assembly
     --enable-static
     --disable-shared
-    CFLAGS=-O2
+    CFLAGS=-Os
 )
 
 # One build at a time per cache: a second run (CI builds the caches in the
