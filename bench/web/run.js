@@ -148,7 +148,13 @@ async function main() {
     if (flags.against)
         servers.against = await serveSite(flags.against);
     const origin = (page) => `http://127.0.0.1:${servers[page.site].address().port}`;
-    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--remote-debugging-port=0'];
+    // Each cold load opens a new window, and for each new window headless
+    // Chromium loads its address bar's pop-up, three pages of its own,
+    // beside the page measured, on the same two processors; a browser in
+    // use has them loaded long before. They stay off, so that the figures
+    // are the page's.
+    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--remote-debugging-port=0',
+        '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'];
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');
     const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
