@@ -150,7 +150,7 @@ async function main() {
     const origin = (page) => `http://127.0.0.1:${servers[page.site].address().port}`;
     // Each cold load opens a new window, and for each new window headless
     // Chromium loads its address bar's pop-up, three pages of its own,
-    // beside the page measured, on the same two processors; a browser in
+    // beside the page measured, on the same processors; a browser in
     // use has them loaded long before. They stay off, so that the figures
     // are the page's.
     const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--remote-debugging-port=0',
