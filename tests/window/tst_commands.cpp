@@ -48,20 +48,15 @@ const char *const startTexts =
     "Label12=?; Label13=?; Label14=?; Label15=?; Label16=?; "
     "P1=1; P3=1; P5=1; P7=?; P13=unbekannt";
 
-// The control of the form description that shows each field of the core's
-// view ("P<i>" for a status panel).
-const std::pair<form::Field, const char *> FieldControls[] = {
-    {form::Field::A, "Edit1"},           {form::Field::B, "Edit2"},
-    {form::Field::C, "Edit3"},           {form::Field::ALine, "Label7"},
-    {form::Field::BLine, "Label8"},      {form::Field::CLine, "Label9"},
-    {form::Field::P, "Label10"},         {form::Field::Q, "Label11"},
-    {form::Field::Sign, "Label12"},      {form::Field::X1, "Label13"},
-    {form::Field::X2, "Label14"},        {form::Field::FractionB, "Label15"},
-    {form::Field::FractionC, "Label16"}, {form::Field::StatusA, "P1"},
-    {form::Field::StatusB, "P3"},        {form::Field::StatusC, "P5"},
-    {form::Field::StatusRoot, "P7"},     {form::Field::StatusX1, "P9"},
-    {form::Field::StatusX2, "P11"},      {form::Field::StatusSign, "P13"},
-};
+// The driver's name of the control the core's table of places gives the
+// field ("P<i>" for a status panel).
+QString controlOf(form::Field field)
+{
+    const form::FieldPlace &place = form::PlaceOf(field);
+    if (place.panel != form::NotAPanel)
+        return QStringLiteral("P%1").arg(place.panel);
+    return QString::fromUtf8(place.control.data(), qsizetype(place.control.size()));
+}
 
 // Counts the events of one type that reach the objects it filters.
 class EventCounter : public QObject
@@ -581,9 +576,8 @@ void CommandsTest::showsTheCoresView()
     m_driver->run(actions);
 
     const form::View &view = core.view();
-    for (const auto &[field, control] : FieldControls)
-        QCOMPARE(m_driver->shown(QLatin1String(control)), QString::fromStdString(view[field]));
-    QCOMPARE(std::size(FieldControls), std::size_t(form::FieldCount));
+    for (int i = 0; i < form::FieldCount; ++i)
+        QCOMPARE(m_driver->shown(controlOf(form::Field(i))), QString::fromStdString(view[form::Field(i)]));
     QCOMPARE(m_driver->boxVisible(), view.fractionBoxShown);
     QCOMPARE(m_driver->find(QStringLiteral("BitBtn1"))->isEnabled(), view.solveEnabled);
     QCOMPARE(m_driver->find(QStringLiteral("BitBtn2"))->isEnabled(), view.repeatEnabled);
