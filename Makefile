@@ -335,6 +335,9 @@ endef
 # page from disk in each; a random run in Chromium (SEED=N replays one);
 # Orca listening to the page in Firefox ESR and in Chromium.
 WEB_TESTS_ENV := NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules
+# Orca's run hears the form core's texts, read through the native form-events
+# (tests/lib/program_window.py).
+WEB_ORCA_ENV := QUADRATIK_FORM_EVENTS=$(CURDIR)/$(NATIVE_FORM)
 
 check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	@date +%s > $(WEB_DIR)/table.start
@@ -344,8 +347,8 @@ check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-loc
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) --single-file=$(WEB_DIR)/quadratik.html)
 	$(call timed,random use in Chromium,$(WEB_TESTS_ENV) node tests/web/random-use.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) $(NATIVE_FORM) $(if $(SEED),--seed=$(SEED)))
-	$(call timed,Orca with Firefox ESR,tests/web/page-orca.sh firefox $(WEB_DIR)/site)
-	$(call timed,Orca with Chromium,tests/web/page-orca.sh chromium $(WEB_DIR)/site)
+	$(call timed,Orca with Firefox ESR,$(WEB_ORCA_ENV) tests/web/page-orca.sh firefox $(WEB_DIR)/site)
+	$(call timed,Orca with Chromium,$(WEB_ORCA_ENV) tests/web/page-orca.sh chromium $(WEB_DIR)/site)
 
 # The page on a phone in portrait, a tablet in landscape and a desktop,
 # after a solve, and the message box, into docs/.

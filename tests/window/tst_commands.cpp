@@ -48,6 +48,12 @@ const char *const startTexts =
     "Label12=?; Label13=?; Label14=?; Label15=?; Label16=?; "
     "P1=1; P3=1; P5=1; P7=?; P13=unbekannt";
 
+// A text of the form core, the one home of what the window shows.
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // The driver's name of the control the core's table of places gives the
 // field ("P<i>" for a status panel).
 QString controlOf(form::Field field)
@@ -241,8 +247,8 @@ void CommandsTest::negativeDiscriminantMessage()
 
     QCOMPARE(m_driver->boxes.size(), 1);
     const FormDriver::SeenBox &box = m_driver->boxes.first();
-    QCOMPARE(box.title, QStringLiteral("mit diesen Werten keine weitere Operation möglich"));
-    QCOMPARE(box.text, QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"));
+    QCOMPARE(box.title, fromCore(form::NoRealSolution.title));
+    QCOMPARE(box.text, fromCore(form::NoRealSolution.text));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.panel13WhileShown, QStringLiteral("negativ"));
