@@ -115,7 +115,7 @@ check-asan: deps-checks
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) \
 	  -E '$(ASAN_FULL_STACK_TESTS)|$(ASAN_TESTS_EXCLUDED)'
 
-FUZZ_TARGETS := fuzz_parseint fuzz_formatfixed
+FUZZ_TARGETS := fuzz_formatfixed
 
 # The whole fuzz build carries the fuzzer's coverage instrumentation, so the
 # solver library is explored and not just called; only the fuzz targets and

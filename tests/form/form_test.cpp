@@ -8,6 +8,7 @@
 
 #include "form/lines.h"
 #include "solver/numbertext.h"
+#include "tests/solver/decimalmarkpinned.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -73,18 +74,8 @@ void run(form::Form &form, std::string_view events)
 }
 
 // The numbers of these tables are written with the comma.
-class FormTest : public ::testing::Test
+class FormTest : public DecimalMarkPinned
 {
-protected:
-    void SetUp() override
-    {
-        saved = solver::DecimalMark();
-        solver::SetDecimalMark(',');
-    }
-    void TearDown() override { solver::SetDecimalMark(saved); }
-
-private:
-    char saved = '.';
 };
 
 const std::string Solved = "solveEnabled=0; repeatEnabled=1; steppersEnabled=0; ";
