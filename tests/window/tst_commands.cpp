@@ -165,8 +165,14 @@ void CommandsTest::actions_data()
     QTest::newRow("a back to 1 hides the box and keeps p and q")
         << "a+ a-" << texts("Edit1=1; Label7=1; P1=1; Label10=0,5000; Label11=0,5000; Label15=0,50") << false
         << false << 0;
+    const QString greatestC = QString::number(form::RangeOf(form::Coefficient::C).maximum);
     QTest::newRow("c up at its maximum changes nothing")
-        << "c+*99 c+" << texts("Edit3=100; Label9=100; Label11=100; P5=100") << false << false << 0;
+        << QStringLiteral("c+*%1 c+").arg(greatestC.toInt() - 1)
+        << Texts{{QStringLiteral("Edit3"), greatestC},
+                 {QStringLiteral("Label9"), greatestC},
+                 {QStringLiteral("Label11"), greatestC},
+                 {QStringLiteral("P5"), greatestC}}
+        << false << false << 0;
     QTest::newRow("b stepped while a is 3 writes the whole number")
         << "a+ a+ b+" << texts("Edit2=2; Label8=2; Label10=2; P3=2; Label15=0,33; Label11=0,3300") << false
         << true << 0;
@@ -183,9 +189,6 @@ void CommandsTest::actions_data()
     QTest::newRow("1 5 6: two integer roots")
         << "b+*4 c+*5 solve" << texts("P7=0,50; Label13=-2,00; P9=-2,00; Label14=-3,00; P11=-3,00") << true
         << false << 0;
-    QTest::newRow("1 100 0: the extremes")
-        << "b+*99 c- solve" << texts("P7=50,00; Label13=0,00; Label14=-100,00; P11=-100,00") << true << false
-        << 0;
     QTest::newRow("1 0 0: negative zero shows without sign")
         << "b- c- solve" << texts("P7=0,00; Label13=0,00; Label14=0,00") << true << false << 0;
     QTest::newRow("2 5 2: the double path rewrites p and q with four places")
@@ -544,6 +547,8 @@ void CommandsTest::showsTheCoresView_data()
     QTest::newRow("the double path, then Wiederholen") << "b+*6 c+*2 a+*2 b- solve repeat";
     QTest::newRow("a negative discriminant at start") << "solve";
     QTest::newRow("the steppers at their ends") << "a- b-*2 c+*100 a+*100 b+ solve";
+    QTest::newRow("b at its greatest, c at its least: the extremes of the integer path")
+        << QStringLiteral("b+*%1 c- solve").arg(form::RangeOf(form::Coefficient::B).maximum - 1);
     QTest::newRow("Enter solves, Alt+W starts over, Enter again") << "b+ enter alt+w enter";
 }
 
