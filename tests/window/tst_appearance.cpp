@@ -332,7 +332,9 @@ void AppearanceTest::wholeNumbersInTheNarrowFields()
     wide->setFont(edit->font());
     wide->setGeometry(0, 0, 120, edit->height());
     const QList<int> whole = inkColumns(wide, greatest);
-    QVERIFY(whole.size() > 20);
+    // Every digit has ink in several columns (three digits, over 20).
+    const int leastInkPerDigit = 7;
+    QVERIFY(whole.size() >= leastInkPerDigit * greatest.size());
 
     // What the narrow field shows is exactly that ink, nothing cut off...
     QCOMPARE(inkColumns(edit, greatest), whole);
