@@ -39,8 +39,14 @@ test: build
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# Compiler warnings fail the builds of continuous integration (CI=true,
+# which .ci/run sets) and of every check-* target, never a user's `make run`
+# or `make test`.
+WERROR := -DQUADRATIK_WERROR=ON
+CI_WERROR := $(if $(filter true,$(CI)),$(WERROR))
+
 $(BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CI_WERROR)
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -106,7 +112,7 @@ ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca$$
 check-asan: deps-checks
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUADRATIK_BUILD_BENCHMARKS=OFF $(WERROR)
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	$(SANITIZER_ENV) ASAN_OPTIONS=$(ASAN_OPTIONS_COMMON):fast_unwind_on_malloc=0 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) \
@@ -115,14 +121,14 @@ check-asan: deps-checks
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) \
 	  -E '$(ASAN_FULL_STACK_TESTS)|$(ASAN_TESTS_EXCLUDED)'
 
-FUZZ_TARGETS := fuzz_parseint fuzz_formatfixed
+FUZZ_TARGETS := fuzz_formatfixed
 
 # The whole fuzz build carries the fuzzer's coverage instrumentation, so the
 # solver library is explored and not just called; only the fuzz targets and
 # what they link are built.
 $(FUZZ_DIR)/CMakeCache.txt: | deps-checks
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DQUADRATIK_BUILD_FUZZERS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DQUADRATIK_BUILD_FUZZERS=ON -DQUADRATIK_BUILD_BENCHMARKS=OFF $(WERROR) \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
 check-fuzz: deps-checks $(FUZZ_DIR)/CMakeCache.txt
@@ -234,7 +240,7 @@ check-arm64: deps-arm64 native-table
 	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
-	  -DQUADRATIK_BUILD_BENCHMARKS=OFF
+	  -DQUADRATIK_BUILD_BENCHMARKS=OFF $(WERROR)
 	cmake --build $(ARM64_DIR) -j$(JOBS)
 	ctest --test-dir $(ARM64_DIR) --output-on-failure -j$(JOBS) --timeout 300 -E '$(ARM64_TESTS_EXCLUDED)'
 	$(call same-table,qemu-aarch64 $(ARM64_DIR)/tools/solver-table)
@@ -265,7 +271,7 @@ check-windows: qt-windows native-table
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
 	  -DQUADRATIK_QT_WINDOWS="$$(cat $(WINDOWS_DIR)/qt-prefix)" \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-	  -DQUADRATIK_BUILD_BENCHMARKS=OFF -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest
+	  -DQUADRATIK_BUILD_BENCHMARKS=OFF -DQUADRATIK_GOOGLETEST_SOURCE_DIR=/usr/src/googletest $(WERROR)
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 	$(WINE_ENV) tests/lib/prepare-wine-prefix.sh
 	$(WINE_ENV) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(JOBS)
@@ -309,14 +315,21 @@ wasm-deps: deps-web
 	@mkdir -p $(WEB_DIR)
 	$(WEB_ENV) tools/build-wasm-deps.sh "$(WASM_DEPS_CACHE)" > $(WEB_DIR)/deps-prefix
 
+# A user's `make web` shows warnings; built for check-web (a prerequisite
+# takes its target's variables) or under CI they are errors.
+WEB_WERROR = $(CI_WERROR)
+check-web: WEB_WERROR = $(WERROR)
+
 web: wasm-deps
 	deps=$$(cat $(WEB_DIR)/deps-prefix); \
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQUADRATIK_WITH_WINDOW=OFF -DQUADRATIK_SOFT_EXTENDED=ON -DBUILD_TESTING=OFF \
-	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON
+	  -DMPFR_INCLUDE_DIR=$$deps/include -DMPFR_LIBRARY=$$deps/lib/libmpfr.a -DMPFR_MINI_GMP=ON \
+	  -DQUADRATIK_WERROR=$(if $(WEB_WERROR),ON,OFF)
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table form-events
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js > $(WEB_DIR)/web/core-start.lines
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --constants > $(WEB_DIR)/web/core-constants.lines
+	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --fields > $(WEB_DIR)/web/core-fields.lines
 	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html
 
 $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
@@ -334,6 +347,9 @@ endef
 # page from disk in each; a random run in Chromium (SEED=N replays one);
 # Orca listening to the page in Firefox ESR and in Chromium.
 WEB_TESTS_ENV := NODE_PATH=$(CURDIR)/$(WEB_DIR)/npm/node_modules
+# Orca's run hears the form core's texts, read through the native form-events
+# (tests/lib/program_window.py).
+WEB_ORCA_ENV := QUADRATIK_FORM_EVENTS=$(CURDIR)/$(NATIVE_FORM)
 
 check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-lock.json
 	@date +%s > $(WEB_DIR)/table.start
@@ -343,8 +359,8 @@ check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-loc
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) --single-file=$(WEB_DIR)/quadratik.html)
 	$(call timed,random use in Chromium,$(WEB_TESTS_ENV) node tests/web/random-use.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) $(NATIVE_FORM) $(if $(SEED),--seed=$(SEED)))
-	$(call timed,Orca with Firefox ESR,tests/web/page-orca.sh firefox $(WEB_DIR)/site)
-	$(call timed,Orca with Chromium,tests/web/page-orca.sh chromium $(WEB_DIR)/site)
+	$(call timed,Orca with Firefox ESR,$(WEB_ORCA_ENV) tests/web/page-orca.sh firefox $(WEB_DIR)/site)
+	$(call timed,Orca with Chromium,$(WEB_ORCA_ENV) tests/web/page-orca.sh chromium $(WEB_DIR)/site)
 
 # The page on a phone in portrait, a tablet in landscape and a desktop,
 # after a solve, and the message box, into docs/.

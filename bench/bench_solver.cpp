@@ -102,7 +102,7 @@ void TableSweep(benchmark::State &state)
         });
         benchmark::DoNotOptimize(bytes);
     }
-    state.SetItemsProcessed(state.iterations() * 1020100);
+    state.SetItemsProcessed(state.iterations() * coefficients::TripleCount);
 }
 // Named after the extended format the solver was built with.
 BENCHMARK(TableSweep)

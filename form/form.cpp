@@ -79,9 +79,13 @@ void Form::startOver()
         m_view[places.field] = m_view[places.line] = m_view[places.status] = start;
     }
     m_view[Field::P] = m_view[Field::Q] = start;
+    // One string, copied: assigned from the view of its characters in this
+    // loop, MinGW's GCC 12 at -O3 sees overlapping copies that cannot happen
+    // (-Wrestrict).
+    const std::string unknown(Unknown);
     for (const Field result : {Field::Sign, Field::X1, Field::X2, Field::FractionB, Field::FractionC,
                                Field::StatusRoot, Field::StatusX1, Field::StatusX2})
-        m_view[result] = Unknown;
+        m_view[result] = unknown;
     m_view[Field::StatusSign] = UnknownSign;
 }
 

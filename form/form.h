@@ -28,7 +28,9 @@ constexpr Range RangeOf(Coefficient coefficient)
 {
     if (coefficient == Coefficient::A)
         return {coefficients::MinA, coefficients::MaxA};
-    return {coefficients::MinBC, coefficients::MaxBC};
+    if (coefficient == Coefficient::B)
+        return {coefficients::MinB, coefficients::MaxB};
+    return {coefficients::MinC, coefficients::MaxC};
 }
 
 // The message box a negative discriminant opens: no icon, one OK button.

@@ -72,4 +72,16 @@ std::string ConstantLines()
     return out;
 }
 
+std::string FieldLines()
+{
+    std::string out;
+    for (const FieldPlace &place : FieldPlaces) {
+        std::string control(place.control);
+        if (place.panel != NotAPanel)
+            control += ".panel." + solver::FormatInt(place.panel);
+        appendText(out, place.key, control);
+    }
+    return out;
+}
+
 } // namespace form

@@ -21,4 +21,9 @@ std::string ViewLines(const View &view);
 // box's title and text (messageTitle, messageText).
 std::string ConstantLines();
 
+// Every field by its key, with the control of the form description that
+// shows it (FieldPlaces): a control's name, or "StatusBar1.panel.N" for
+// panel N of the status bar, as the page's template names the controls.
+std::string FieldLines();
+
 } // namespace form

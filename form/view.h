@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,66 @@ enum class Field {
 };
 inline constexpr int FieldCount = int(Field::StatusX2) + 1;
 
-// The field's key: its name wherever the view is written as text
-// (form/lines.h) and the name the web page knows it by.
-std::string_view KeyOf(Field field);
+// Where each field is shown: its key, the name wherever the view is written
+// as text (form/lines.h) and the name the web page knows it by, and the
+// control of the window's form description (window/form1.ui) that shows it,
+// a label or edit field by its name, or a panel of the status bar by the
+// bar's name and the panel's index. The window binds its controls by this
+// table, the page's elements get their keys from it when the page is built
+// (form-events --fields), and the tests of both read it.
+inline constexpr int NotAPanel = -1;
+struct FieldPlace
+{
+    Field field;
+    std::string_view key;
+    std::string_view control;
+    int panel = NotAPanel;
+};
+
+inline constexpr std::string_view StatusBar = "StatusBar1";
+
+// In the order of Field.
+inline constexpr FieldPlace FieldPlaces[FieldCount] = {
+    {Field::A, "a", "Edit1"},
+    {Field::B, "b", "Edit2"},
+    {Field::C, "c", "Edit3"},
+    {Field::ALine, "aLine", "Label7"},
+    {Field::BLine, "bLine", "Label8"},
+    {Field::CLine, "cLine", "Label9"},
+    {Field::FractionB, "fractionB", "Label15"},
+    {Field::P, "p", "Label10"},
+    {Field::FractionC, "fractionC", "Label16"},
+    {Field::Q, "q", "Label11"},
+    {Field::StatusA, "statusA", StatusBar, 1},
+    {Field::StatusB, "statusB", StatusBar, 3},
+    {Field::StatusC, "statusC", StatusBar, 5},
+    {Field::StatusSign, "statusSign", StatusBar, 13},
+    {Field::Sign, "sign", "Label12"},
+    {Field::StatusRoot, "statusRoot", StatusBar, 7},
+    {Field::X1, "x1", "Label13"},
+    {Field::StatusX1, "statusX1", StatusBar, 9},
+    {Field::X2, "x2", "Label14"},
+    {Field::StatusX2, "statusX2", StatusBar, 11},
+};
+
+constexpr const FieldPlace &PlaceOf(Field field)
+{
+    return FieldPlaces[std::size_t(field)];
+}
+
+constexpr bool FieldPlacesInOrder()
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (FieldPlaces[i].field != Field(i))
+            return false;
+    return true;
+}
+static_assert(FieldPlacesInOrder(), "FieldPlaces lists the fields in the order of Field");
+
+constexpr std::string_view KeyOf(Field field)
+{
+    return PlaceOf(field).key;
+}
 
 // Everything the form shows after an event, in full.
 struct View

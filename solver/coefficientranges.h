@@ -9,7 +9,16 @@ namespace coefficients {
 
 inline constexpr int MinA = 1;
 inline constexpr int MaxA = 100;
-inline constexpr int MinBC = 0;
-inline constexpr int MaxBC = 100;
+inline constexpr int MinB = 0;
+inline constexpr int MaxB = 100;
+inline constexpr int MinC = 0;
+inline constexpr int MaxC = 100;
+
+// How many values each stepper can take, and so how many triples (a, b, c)
+// there are: the lines of solver-table, the triples the tests sweep.
+inline constexpr int CountA = MaxA - MinA + 1;
+inline constexpr int CountB = MaxB - MinB + 1;
+inline constexpr int CountC = MaxC - MinC + 1;
+inline constexpr int TripleCount = CountA * CountB * CountC;
 
 } // namespace coefficients

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace solver {
 
@@ -127,27 +126,6 @@ char *layOut(const RoundedValue &value, int precision, int digits, char *out)
     return std::fill_n(out, digits - places - rest, '0');
 }
 
-[[noreturn]] void throwNotAnInteger(std::string_view text)
-{
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' ist kein gültiger Integerwert";
-    throw EConvertError(message);
-}
-
-int hexDigitValue(char digit)
-{
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 char DecimalMark()
@@ -165,41 +143,6 @@ std::string FormatInt(std::int32_t value)
     char text[16];
     const auto written = std::to_chars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
-}
-
-std::int32_t ParseInt(std::string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        negative = text[at++] == '-';
-
-    int base = 10;
-    if (at < text.size() && text[at] == '$') {
-        base = 16;
-        ++at;
-    } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
-        base = 16;
-        at += 2;
-    }
-    if (at == text.size())
-        throwNotAnInteger(text);
-
-    // One past the largest magnitude: 2^31 is allowed only after "-".
-    const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
-    std::int64_t magnitude = 0;
-    for (; at < text.size(); ++at) {
-        const int digit =
-            base == 16 ? hexDigitValue(text[at]) : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
-        if (digit < 0)
-            throwNotAnInteger(text);
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            throwNotAnInteger(text);
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 std::string FormatFixed(long double value, int precision, int digits)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,13 +16,6 @@ namespace solver {
 char DecimalMark();
 void SetDecimalMark(char mark);
 
-// Raised by ParseInt for a text that is not a whole number.
-class EConvertError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // A display setting for FormatFixed: at most `precision` significant digits,
 // exactly `digits` places after the separator.
 struct FixedSetting
@@ -36,14 +28,6 @@ inline constexpr FixedSetting FixedP4D2{4, 2};
 
 // The decimal digits of the value, "-" before a negative one.
 std::string FormatInt(std::int32_t value);
-// Optional leading blanks (code 32 only), an optional "-" or "+", then either
-// decimal digits (leading zeros allowed) or a hexadecimal number introduced
-// by "$", "0x" or "0X". The signed value must fit into 32 bits (hexadecimal
-// included: "$FFFFFFFF" is out of range, not -1). Anything else, the empty
-// text and a trailing blank included, throws
-// EConvertError("'<text>' ist kein gültiger Integerwert") with the whole
-// text as it was given.
-std::int32_t ParseInt(std::string_view text);
 
 // The fixed-point text: "-" for a negative rounded value, the integer part,
 // then DecimalMark() (left out when it is '\0') and exactly `digits` places.

@@ -9,7 +9,10 @@ set(QUADRATIK_GOOGLETEST_SOURCE_DIR "" CACHE PATH
 if(QUADRATIK_GOOGLETEST_SOURCE_DIR)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    # Its warnings are not ours to fix, and never fail the build.
+    set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
     add_subdirectory(${QUADRATIK_GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
+    set(CMAKE_COMPILE_WARNING_AS_ERROR ${QUADRATIK_WERROR})
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()

@@ -2,10 +2,12 @@
 // Prints what the form shows after a sequence of events: one line per entry
 // of the form core's view, its key, a tab and its value (form/lines.h), the
 // comma as decimal mark. With --constants it prints the form's constants
-// (the steppers' ranges, the message box's texts) the same way instead.
+// (the steppers' ranges, the message box's texts) the same way instead,
+// and with --fields which control of the form description shows each field.
 //   form-events [EVENT...]    EVENT: a=N, b=N or c=N (the stepper moved to
 //                             N), solve (Lösen), repeat (Wiederholen)
 //   form-events --constants
+//   form-events --fields
 
 #include "form/form.h"
 #include "form/lines.h"
@@ -58,6 +60,8 @@ int main(int argc, char *argv[])
     std::string out;
     if (argc == 2 && std::strcmp(argv[1], "--constants") == 0) {
         out = form::ConstantLines();
+    } else if (argc == 2 && std::strcmp(argv[1], "--fields") == 0) {
+        out = form::FieldLines();
     } else {
         form::Form form;
         for (int i = 1; i < argc; ++i) {
@@ -65,7 +69,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr,
                              "form-events: no event '%s'\n"
                              "usage: form-events [a=N | b=N | c=N | solve | repeat]...\n"
-                             "       form-events --constants\n",
+                             "       form-events --constants\n"
+                             "       form-events --fields\n",
                              argv[i]);
                 return 2;
             }

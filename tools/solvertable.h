@@ -44,8 +44,8 @@ void ForEachTriple(Function &&f)
 {
     using namespace coefficients;
     for (int a = MinA; a <= MaxA; ++a)
-        for (int b = MinBC; b <= MaxBC; ++b)
-            for (int c = MinBC; c <= MaxBC; ++c)
+        for (int b = MinB; b <= MaxB; ++b)
+            for (int c = MinC; c <= MaxC; ++c)
                 f(a, b, c);
 }
 

@@ -4,8 +4,9 @@
 # into one file to hand out.
 #
 # The page is written from its template with the texts and places of the
-# window's form description and the form core's start and constants
-# (fill-page.py), its style sheet and scripts inside (bundle.py). Beside it
+# window's form description, the form core's start and constants and which
+# element shows which field of its view (fill-page.py), its style sheet and
+# scripts inside (bundle.py). Beside it
 # in the site: the solver's WebAssembly, the program's pictures and icons,
 # the manifest and the service worker, with its list of files and its
 # version, a hash of their contents; and a gzip and a brotli copy of every
@@ -16,8 +17,8 @@
 #   web/build-site.sh MODULE_DIR OUT_DIR SINGLE_FILE
 #
 # MODULE_DIR holds the Emscripten build's solver.wasm, and the
-# form core's start and constants as form-events writes them
-# (core-start.lines, core-constants.lines).
+# form core's start, constants and field places as form-events writes them
+# (core-start.lines, core-constants.lines, core-fields.lines).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,7 +52,7 @@ cp "$here/site/style.css" "$here/site/fit.js" "$here/site/app.js" "$here/site/lo
    "$parts/"
 cp -r "$out/pictures" "$out/icon" "$parts/"
 python3 "$here/fill-page.py" "$form_ui" "$here/site/index.html" \
-    "$module/core-start.lines" "$module/core-constants.lines" > "$parts/filled.html"
+    "$module/core-start.lines" "$module/core-constants.lines" "$module/core-fields.lines" > "$parts/filled.html"
 python3 "$here/bundle.py" "$parts/filled.html" "$parts" > "$out/index.html"
 python3 "$here/bundle.py" --single-file "$parts/filled.html" "$parts" > "$single_file"
 

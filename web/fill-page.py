@@ -9,12 +9,15 @@ designed layout of the style sheet uses) and, if the element is empty, the
 control's text. data-ui="NAME.title" and "NAME.windowTitle" give that
 property's text alone; data-ui="NAME.panel.N" is panel N of the status bar
 NAME, with its width (--w) and text. A '&' in a text marks the access key,
-underlined on the page. The marks are taken out.
+underlined on the page. The marks are taken out. An element whose control
+shows a field of the form core's view gets the field's key as data-view="KEY",
+from the core's table of which control shows which field (CORE_FIELDS,
+form-events --fields), which must name controls the template has.
 
 @CORE_START@ and @CORE_CONSTANTS@ become the contents of the two files the
 form core wrote: its view at the start and its constants.
 
-    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS > index.html
+    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS CORE_FIELDS > index.html
 """
 
 import html
@@ -65,7 +68,13 @@ def placed(rect):
     return f"--x:{rect['x']}px;--y:{rect['y']}px;--w:{rect['width']}px;--h:{rect['height']}px"
 
 
-def fill(form, template):
+def read_lines(path):
+    """A file of key, tab and value lines as the form core writes them."""
+    with open(path, encoding='utf-8') as file:
+        return dict(line.split('\t', 1) for line in file.read().splitlines())
+
+
+def fill(form, template, field_keys):
     def resolve(reference):
         """(style, text) for a data-ui reference."""
         name, _, member = reference.partition('.')
@@ -86,9 +95,13 @@ def fill(form, template):
     element = re.compile(r'<(?P<tag>\w+)(?P<before>[^>]*?) data-ui="(?P<reference>[^"]+)"(?P<after>[^>]*)>'
                          r'(?P<empty></(?P=tag)>)?')
 
+    unplaced = set(field_keys)
+
     def replace(match):
         style, text = resolve(match['reference'])
-        attributes = match['before'] + match['after']
+        key = field_keys.get(match['reference'])
+        unplaced.discard(match['reference'])
+        attributes = match['before'] + (f' data-view="{key}"' if key else '') + match['after']
         if style:
             attributes += f' style="{style}"'
         opening = f"<{match['tag']}{attributes}>"
@@ -96,14 +109,18 @@ def fill(form, template):
             return opening
         return opening + (markup(text) if text else '') + match['empty']
 
-    return element.sub(replace, template)
+    page = element.sub(replace, template)
+    if unplaced:
+        sys.exit(f'fill-page: the template has no element for the controls {", ".join(sorted(unplaced))}')
+    return page
 
 
 def main():
-    form_ui, template, core_start, core_constants = sys.argv[1:]
+    form_ui, template, core_start, core_constants, core_fields = sys.argv[1:]
     form = read_form(form_ui)
+    field_keys = {control: key for key, control in read_lines(core_fields).items()}
     with open(template, encoding='utf-8') as file:
-        page = fill(form, file.read())
+        page = fill(form, file.read(), field_keys)
     # Comments of the template are for its readers, not the page's.
     page = re.sub(r"[ \t]*<!--.*?-->\n", "", page, flags=re.DOTALL)
     for marker, path in (('@CORE_START@', core_start), ('@CORE_CONSTANTS@', core_constants)):

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
+#include "form/view.h"
 #include "platform/accessibility/accessiblefactory.h"
 #include "platform/accessibility/displayaccessible.h"
 #include "platform/controls/autosizelabel.h"
 #include "platform/controls/picture.h"
-#include "window/statuspanels.h"
 #include "ui_form1.h"
 
 #include <QAccessibleWidget>
@@ -110,22 +110,22 @@ StaticText *Ui::TForm1::*const PresentationalCaptions[] = {
     &Ui::TForm1::StaticText15, &Ui::TForm1::StaticText16, &Ui::TForm1::StaticText18,
 };
 
-// What the value panels of the status bar show; the panels in
-// between carry their captions as text and need nothing more.
+// What the value panels of the status bar show, by the field each shows;
+// the panels in between carry their captions as text and need nothing more.
 struct PanelMeaning
 {
-    StatusPanel panel;
+    form::Field field;
     const char *description;
 };
 
 constexpr PanelMeaning PanelMeanings[] = {
-    {StatusPanel::A, "Koeffizient a"},
-    {StatusPanel::B, "Koeffizient b"},
-    {StatusPanel::C, "Koeffizient c"},
-    {StatusPanel::Root, "Wurzelausdruck"},
-    {StatusPanel::X1, "x1"},
-    {StatusPanel::X2, "x2"},
-    {StatusPanel::DiscriminantSign, "Vorzeichen der Diskriminante"},
+    {form::Field::StatusA, "Koeffizient a"},
+    {form::Field::StatusB, "Koeffizient b"},
+    {form::Field::StatusC, "Koeffizient c"},
+    {form::Field::StatusRoot, "Wurzelausdruck"},
+    {form::Field::StatusX1, "x1"},
+    {form::Field::StatusX2, "x2"},
+    {form::Field::StatusSign, "Vorzeichen der Diskriminante"},
 };
 
 } // namespace
@@ -167,8 +167,8 @@ void describeForAssistiveTechnology(Ui::TForm1 &ui)
 
     ui.StatusBar1->setAccessibleName(QStringLiteral("Statuszeile"));
     for (const PanelMeaning &meaning : PanelMeanings) {
-        auto *panel = ui.StatusBar1->findChild<QLabel *>(QStringLiteral("panel%1").arg(int(meaning.panel)),
-                                                         Qt::FindDirectChildrenOnly);
+        auto *panel = ui.StatusBar1->findChild<QLabel *>(
+            QStringLiteral("panel%1").arg(form::PlaceOf(meaning.field).panel), Qt::FindDirectChildrenOnly);
         if (panel)
             panel->setAccessibleDescription(QString::fromUtf8(meaning.description));
     }

@@ -15,6 +15,7 @@ TForm1::TForm1(QWidget *parent)
 {
     prepareForAssistiveTechnology(staticMetaObject);
     m_ui->setupUi(this);
+    bindFields();
     m_announcer = new Announcer(this);
     // The steppers' ranges are the core's.
     for (const auto &[stepper, coefficient] :

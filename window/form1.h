@@ -3,13 +3,16 @@
 
 #include "form/form.h"
 #include "platform/controls/updown.h"
-#include "window/statuspanels.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class Announcer;
+class AutoSizeLabel;
+class DisplayField;
+class StatusBar;
 
 namespace Ui {
 class TForm1;
@@ -29,21 +32,17 @@ class TForm1;
 // enabled flags, the box of b/a and c/a, the steppers' positions, the
 // message box and the sentence for the screen reader.
 //
-// Which control shows what (the names are the form description's, the
-// fields the core's):
-//   Edit1..3        a, b and c (fields A..C), as the steppers UpDown1..3
-//                   set them within the core's ranges
-//   Label7..9       a, b and c again, on the lines "a =", "b =", "c ="
+// Which control shows which field of the core's view is the core's table
+// of places (form::FieldPlaces in form/view.h). The other controls (the names
+// are the form description's):
+//   UpDown1..3      the steppers of a, b and c, within the core's ranges
 //   Label1..6       the equation's fixed pieces: "x", "2", "+", "x", "+", "2"
-//   Label10, 11     p and q (b and c while a is 1)
-//   Label12         sign of the discriminant, "positiv" or "?"
-//   Label13, 14     x1 and x2
-//   Label15, 16     b/a and c/a in GroupBox4, shown while a is above 1
+//   GroupBox4       the box of b/a and c/a, shown while a is above 1
 //   Image1          the formula (p/2)² − q; Image2, 3 the fractions b/a, c/a
 //   StaticText13    the title line; StaticText17 the hint under the input
 //   StaticText1..12, 14..16, 18  captions ("a =", "p =", "x1 =", "=", ...)
 //   BitBtn1..3      Lösen, Wiederholen, Schließen
-//   StatusBar1      captions and values, the values named by StatusPanel
+//   StatusBar1      captions, and the values the table of places names
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -64,14 +63,26 @@ private slots:
     void BitBtn2Click();
 
 private:
+    // The control of each field, looked up once by the name the core's
+    // table of places gives it.
+    void bindFields();
     // Puts the core's view into the controls.
     void showView(const form::View &view);
     // The control that shows the field, given its text where it changed.
     void showField(form::Field field, const QString &text);
-    void setPanel(StatusPanel panel, const QString &text);
+
+    // A label, an edit field or a panel of the status bar.
+    struct FieldControl
+    {
+        DisplayField *edit = nullptr;
+        AutoSizeLabel *label = nullptr;
+        StatusBar *statusBar = nullptr;
+        int panel = form::NotAPanel;
+    };
 
     std::unique_ptr<Ui::TForm1> m_ui;
     form::Form m_form;
+    std::array<FieldControl, form::FieldCount> m_fieldControls;
     // Speaks the results of a solve through the screen reader.
     Announcer *m_announcer;
 };

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Puts the view of the form core into the controls of the form description:
-// which control shows which field, the enabled flags of the state, the box
+// the control of each field, as the core's table of places names it
+// (form/view.h), the enabled flags of the state, the box
 // of b/a and c/a, the steppers' positions, the message box and the sentence
 // for the screen reader.
 
 #include "window/form1.h"
 
 #include "platform/accessibility/announcer.h"
+#include "platform/controls/autosizelabel.h"
+#include "platform/controls/displayfield.h"
 #include "platform/controls/messagebox.h"
+#include "platform/controls/statusbar.h"
 #include "ui_form1.h"
 
 namespace {
@@ -34,56 +38,33 @@ void showNoRealSolution()
 
 } // namespace
 
-void TForm1::setPanel(StatusPanel panel, const QString &text)
+void TForm1::bindFields()
 {
-    if (m_ui->StatusBar1->panelText(int(panel)) != text)
-        m_ui->StatusBar1->setPanelText(int(panel), text);
+    for (const form::FieldPlace &place : form::FieldPlaces) {
+        const QString name = fromCore(place.control);
+        FieldControl &control = m_fieldControls[std::size_t(place.field)];
+        if (place.panel != form::NotAPanel) {
+            control.statusBar = findChild<StatusBar *>(name);
+            control.panel = place.panel;
+        } else {
+            control.edit = findChild<DisplayField *>(name);
+            control.label = findChild<AutoSizeLabel *>(name);
+        }
+        Q_ASSERT_X(control.statusBar || control.edit || control.label, "TForm1::bindFields",
+                   "a field's control is missing from the form description");
+    }
 }
 
 void TForm1::showField(form::Field field, const QString &text)
 {
-    using form::Field;
-    switch (field) {
-    case Field::A:
-        return setChangedText(m_ui->Edit1, text);
-    case Field::B:
-        return setChangedText(m_ui->Edit2, text);
-    case Field::C:
-        return setChangedText(m_ui->Edit3, text);
-    case Field::ALine:
-        return setChangedText(m_ui->Label7, text);
-    case Field::BLine:
-        return setChangedText(m_ui->Label8, text);
-    case Field::CLine:
-        return setChangedText(m_ui->Label9, text);
-    case Field::FractionB:
-        return setChangedText(m_ui->Label15, text);
-    case Field::P:
-        return setChangedText(m_ui->Label10, text);
-    case Field::FractionC:
-        return setChangedText(m_ui->Label16, text);
-    case Field::Q:
-        return setChangedText(m_ui->Label11, text);
-    case Field::StatusA:
-        return setPanel(StatusPanel::A, text);
-    case Field::StatusB:
-        return setPanel(StatusPanel::B, text);
-    case Field::StatusC:
-        return setPanel(StatusPanel::C, text);
-    case Field::StatusSign:
-        return setPanel(StatusPanel::DiscriminantSign, text);
-    case Field::Sign:
-        return setChangedText(m_ui->Label12, text);
-    case Field::StatusRoot:
-        return setPanel(StatusPanel::Root, text);
-    case Field::X1:
-        return setChangedText(m_ui->Label13, text);
-    case Field::StatusX1:
-        return setPanel(StatusPanel::X1, text);
-    case Field::X2:
-        return setChangedText(m_ui->Label14, text);
-    case Field::StatusX2:
-        return setPanel(StatusPanel::X2, text);
+    const FieldControl &control = m_fieldControls[std::size_t(field)];
+    if (control.statusBar) {
+        if (control.statusBar->panelText(control.panel) != text)
+            control.statusBar->setPanelText(control.panel, text);
+    } else if (control.edit) {
+        setChangedText(control.edit, text);
+    } else if (control.label) {
+        setChangedText(control.label, text);
     }
 }
 

@@ -29,7 +29,8 @@
 
 const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
-const { serveSite } = require('./serve.js');
+// The one static server of the page's checks and this benchmark.
+const { serve } = require('../../tests/web/server');
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--'))
     .map((a) => [a.slice(2, a.indexOf('=')), a.slice(a.indexOf('=') + 1)]));
@@ -144,10 +145,10 @@ async function lighthouseRun(lighthouse, port, url) {
 async function main() {
     // An ES module, found where require() finds packages (NODE_PATH).
     const { default: lighthouse } = await import(pathToFileURL(require.resolve('lighthouse')).href);
-    const servers = { site: await serveSite(siteDir) };
+    const servers = { site: await serve(siteDir, { compress: true }) };
     if (flags.against)
-        servers.against = await serveSite(flags.against);
-    const origin = (page) => `http://127.0.0.1:${servers[page.site].address().port}`;
+        servers.against = await serve(flags.against, { compress: true });
+    const origin = (page) => servers[page.site].origin;
     // Each cold load opens a new window, and for each new window headless
     // Chromium loads its address bar's pop-up, three pages of its own,
     // beside the page measured, on the same processors; a browser in
@@ -188,7 +189,7 @@ async function main() {
     } finally {
         await browser.close();
         for (const server of Object.values(servers))
-            server.close();
+            await server.close();
     }
 
     const plain = figures['plain page'];

@@ -37,16 +37,24 @@ struct UiaFunctions
     HostProviderFromHwnd hostProviderFromHwnd = nullptr;
 };
 
+// The function of the library by its name, as the type it has. GetProcAddress
+// gives any function as FARPROC; the detour through void (*)(), the type that
+// stands for any function, tells the compiler the cast is meant
+// (-Wcast-function-type).
+template <typename Function>
+Function procedure(HMODULE library, const char *name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
 UiaFunctions lookUp()
 {
     UiaFunctions functions;
     HMODULE library = LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library)
         return functions;
-    functions.raiseNotification =
-        reinterpret_cast<RaiseNotification>(GetProcAddress(library, "UiaRaiseNotificationEvent"));
-    functions.hostProviderFromHwnd =
-        reinterpret_cast<HostProviderFromHwnd>(GetProcAddress(library, "UiaHostProviderFromHwnd"));
+    functions.raiseNotification = procedure<RaiseNotification>(library, "UiaRaiseNotificationEvent");
+    functions.hostProviderFromHwnd = procedure<HostProviderFromHwnd>(library, "UiaHostProviderFromHwnd");
     return functions;
 }
 

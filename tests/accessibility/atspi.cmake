@@ -27,3 +27,4 @@ set_tests_properties(program_atspi PROPERTIES LABELS accessibility TIMEOUT 120)
 add_test(NAME program_orca
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/program-orca.sh ${program})
 set_tests_properties(program_orca PROPERTIES LABELS "accessibility;screenreader" TIMEOUT 180)
+quadratik_reads_form_texts(program_atspi program_orca)

@@ -20,9 +20,11 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import program_window  # noqa: E402
 from program_window import BOX_TEXT, BOX_TITLE, TITLE  # noqa: E402
 
-RESULTS = "positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"
+# The form core's sentence after the solve of 2x² + 5x + 2 = 0.
+RESULTS = program_window.form_view("b=5", "c=2", "a=2", "solve")["announcement"]
 STEP_SECONDS = 15
 
 UTTERANCE = re.compile(r"Queueing message \|(.*?)\|", re.DOTALL)

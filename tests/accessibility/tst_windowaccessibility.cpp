@@ -25,6 +25,12 @@
 
 namespace {
 
+// A text of the form core, the one home of what the window shows.
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -321,8 +327,11 @@ void WindowAccessibilityTest::resultsAreAnnouncedInvisibly()
     press(QStringLiteral("c erhöhen"));
     press(QStringLiteral("a erhöhen"));
     press(QStringLiteral("Lösen"));
-    QCOMPARE(notification->text(QAccessible::Name),
-             QStringLiteral("positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"));
+    form::Form core;
+    core.Step(form::Coefficient::B, 5);
+    core.Step(form::Coefficient::C, 2);
+    core.Step(form::Coefficient::A, 2);
+    QCOMPARE(notification->text(QAccessible::Name), fromCore(core.Solve().announcement));
     QVERIFY(announcer->isVisible());
     QVERIFY(!notification->state().invisible);
 
@@ -403,9 +412,8 @@ void WindowAccessibilityTest::negativeDiscriminantBox()
         boxRole = iface->role();
         boxName = iface->text(QAccessible::Name);
         boxText = iface->text(QAccessible::Value) + iface->text(QAccessible::Description);
-        if (QAccessibleInterface *message = findAccessible(
-                iface, QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"),
-                QAccessible::StaticText))
+        if (QAccessibleInterface *message =
+                findAccessible(iface, fromCore(form::NoRealSolution.text), QAccessible::StaticText))
             boxText += message->text(QAccessible::Name);
         panel13WhileShown = nameOf("panel13");
         if (QAccessibleInterface *ok = findAccessible(iface, QStringLiteral("OK"), QAccessible::Button)) {
@@ -420,9 +428,8 @@ void WindowAccessibilityTest::negativeDiscriminantBox()
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QVERIFY(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog);
-    QCOMPARE(boxName, QStringLiteral("mit diesen Werten keine weitere Operation möglich"));
-    QVERIFY(boxText.contains(
-        QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung")));
+    QCOMPARE(boxName, fromCore(form::NoRealSolution.title));
+    QVERIFY(boxText.contains(fromCore(form::NoRealSolution.text)));
     QCOMPARE(panel13WhileShown, QStringLiteral("negativ"));
     QCOMPARE(nameOf("panel13"), QStringLiteral("negativ"));
     QCOMPARE(nameOf("Label12"), QStringLiteral("Diskriminante ?"));

@@ -8,6 +8,7 @@
 
 #include "form/lines.h"
 #include "solver/numbertext.h"
+#include "tests/solver/decimalmarkpinned.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -73,18 +74,8 @@ void run(form::Form &form, std::string_view events)
 }
 
 // The numbers of these tables are written with the comma.
-class FormTest : public ::testing::Test
+class FormTest : public DecimalMarkPinned
 {
-protected:
-    void SetUp() override
-    {
-        saved = solver::DecimalMark();
-        solver::SetDecimalMark(',');
-    }
-    void TearDown() override { solver::SetDecimalMark(saved); }
-
-private:
-    char saved = '.';
 };
 
 const std::string Solved = "solveEnabled=0; repeatEnabled=1; steppersEnabled=0; ";
@@ -270,15 +261,24 @@ TEST(FormConstants, RangesAndMessageBoxTexts)
               "messageText\tbei negativer Diskriminante hat die Gleichung keine reelle Lösung\n");
 }
 
-// Every field has a key of its own: the page finds its element by it.
-TEST(FormLines, EveryFieldHasItsOwnKey)
+// Every field has a key of its own, by which the page finds its element,
+// and a control of its own, as the window and the page's build read them
+// from the table of places.
+TEST(FormLines, EveryFieldHasItsOwnKeyAndControl)
 {
-    std::map<std::string_view, int> fields;
+    std::map<std::string_view, int> keys;
+    std::map<std::string, int> controls;
+    for (const auto &[key, control] : entriesOf(form::FieldLines())) {
+        EXPECT_FALSE(control.empty()) << key;
+        EXPECT_TRUE(controls.emplace(control, 0).second) << "shown twice: " << control;
+    }
     for (int i = 0; i < form::FieldCount; ++i) {
         const std::string_view key = form::KeyOf(form::Field(i));
         EXPECT_FALSE(key.empty()) << i;
-        EXPECT_TRUE(fields.emplace(key, i).second) << key;
+        EXPECT_TRUE(keys.emplace(key, i).second) << key;
     }
+    EXPECT_EQ(controls.size(), std::size_t(form::FieldCount));
+    EXPECT_EQ(entriesOf(form::FieldLines()).at("statusSign"), "StatusBar1.panel.13");
 }
 
 } // namespace

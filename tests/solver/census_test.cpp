@@ -32,8 +32,8 @@ TEST(DoubleRootCensus, RoundingSequenceAloneSplitsTheDoubleRootTriples)
     std::vector<Triple> positive;
     std::vector<Triple> negative;
     for (int a = coefficients::MinA; a <= coefficients::MaxA; ++a)
-        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; ++b)
-            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
+        for (int b = coefficients::MinB; b <= coefficients::MaxB; ++b)
+            for (int c = coefficients::MinC; c <= coefficients::MaxC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
                 solver::Variables v = withCoefficients(a, b, c);
@@ -68,8 +68,8 @@ TEST(DoubleRootCensus, SolveDecidesEveryTripleBySignOfBSquaredMinusFourAC)
     int wrongSigns = 0;
     int changedValues = 0;
     for (int a = coefficients::MinA; a <= coefficients::MaxA; ++a)
-        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; ++b)
-            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
+        for (int b = coefficients::MinB; b <= coefficients::MaxB; ++b)
+            for (int c = coefficients::MinC; c <= coefficients::MaxC; ++c) {
                 double unchanged;
                 solver::Variables v;
                 if (a == 1) {
@@ -108,8 +108,8 @@ TEST(DoubleRootCensus, DoubleRootsHaveZeroRootAndEqualRoots)
 {
     // a = 1 takes the integer path; the double path starts at 2.
     for (int a = 2; a <= coefficients::MaxA; ++a)
-        for (int b = coefficients::MinBC; b <= coefficients::MaxBC; b += 2)
-            for (int c = coefficients::MinBC; c <= coefficients::MaxBC; ++c) {
+        for (int b = coefficients::MinB; b <= coefficients::MaxB; b += 2)
+            for (int c = coefficients::MinC; c <= coefficients::MaxC; ++c) {
                 if (b * b != 4 * a * c)
                     continue;
                 solver::Variables v = withCoefficients(a, b, c);

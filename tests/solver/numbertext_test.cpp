@@ -1,29 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "solver/numbertext.h"
 
+#include "tests/solver/decimalmarkpinned.h"
+
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
 
 namespace {
-
-// Pins the separator for the texts below and restores the previous one, so
-// that no test depends on another test's or the locale's setting.
-class DecimalMarkPinned : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        saved = solver::DecimalMark();
-        solver::SetDecimalMark(',');
-    }
-    void TearDown() override { solver::SetDecimalMark(saved); }
-
-private:
-    char saved = '.';
-};
 
 struct QuotientRow
 {
@@ -158,5 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedRow{"CarryIntoNewPlace", 0.96L, 2, 1, "1,0"},
                       FixedRow{"OneThirdAtP2D4", 1.0L / 3, 2, 4, "0,3300"}),
     [](const ::testing::TestParamInfo<FixedRow> &info) { return std::string(info.param.name); });
+
+TEST(FormatInt, WritesPlainDecimalDigits)
+{
+    EXPECT_EQ(solver::FormatInt(0), "0");
+    EXPECT_EQ(solver::FormatInt(100), "100");
+    EXPECT_EQ(solver::FormatInt(-7), "-7");
+    EXPECT_EQ(solver::FormatInt(1234567), "1234567");
+    EXPECT_EQ(solver::FormatInt(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
 
 } // namespace

@@ -72,12 +72,13 @@ TEST(TableOrder, RunsAOutermostThenBThenC)
 {
     std::vector<std::tuple<int, int, int>> triples;
     solvertable::ForEachTriple([&](int a, int b, int c) { triples.emplace_back(a, b, c); });
-    ASSERT_EQ(triples.size(), 1020100u);
-    EXPECT_EQ(triples[0], std::make_tuple(1, 0, 0));
-    EXPECT_EQ(triples[1], std::make_tuple(1, 0, 1));
-    EXPECT_EQ(triples[101], std::make_tuple(1, 1, 0));
-    EXPECT_EQ(triples[10201], std::make_tuple(2, 0, 0));
-    EXPECT_EQ(triples.back(), std::make_tuple(100, 100, 100));
+    using namespace coefficients;
+    ASSERT_EQ(triples.size(), std::size_t(TripleCount));
+    EXPECT_EQ(triples[0], std::make_tuple(MinA, MinB, MinC));
+    EXPECT_EQ(triples[1], std::make_tuple(MinA, MinB, MinC + 1));
+    EXPECT_EQ(triples[CountC], std::make_tuple(MinA, MinB + 1, MinC));
+    EXPECT_EQ(triples[CountB * CountC], std::make_tuple(MinA + 1, MinB, MinC));
+    EXPECT_EQ(triples.back(), std::make_tuple(MaxA, MaxB, MaxC));
 }
 
 } // namespace

@@ -35,21 +35,21 @@ const engines = { chromium, firefox, webkit };
 const chosen = (flags.engines || 'chromium,firefox,webkit').split(',').map((name) => engines[name]);
 
 const golden = new Golden(nativeTable, nativeForm);
+// The steppers' ranges, the form core's.
+const least = (letter) => Number(golden.constants.get(`min${letter.toUpperCase()}`));
+const most = (letter) => Number(golden.constants.get(`max${letter.toUpperCase()}`));
 
 // ---- what the page shows -------------------------------------------------
-// The page's element of each field of the core's view.
-const fieldElements = {
-    a: '#stepper-a .field', b: '#stepper-b .field', c: '#stepper-c .field',
-    aLine: '#a-line', bLine: '#b-line', cLine: '#c-line', p: '#p', q: '#q', sign: '#discriminant',
-    x1: '#x1', x2: '#x2', fractionB: '#fraction-b', fractionC: '#fraction-c',
-    statusA: '#status-a', statusB: '#status-b', statusC: '#status-c', statusRoot: '#status-root',
-    statusX1: '#status-x1', statusX2: '#status-x2', statusSign: '#status-discriminant',
-};
+// The page's element of each field of the core's view: the one the build
+// gave the field's key, from the core's table of which control shows it.
+const fieldKeys = [...golden.fields.keys()];
 async function pageView(page) {
-    return page.evaluate((elements) => {
+    return page.evaluate((keys) => {
         const view = {};
-        for (const [key, selector] of Object.entries(elements))
-            view[key] = document.querySelector(selector).textContent;
+        for (const key of keys) {
+            const elements = document.querySelectorAll(`[data-view="${key}"]`);
+            view[key] = elements.length === 1 ? elements[0].textContent : `${elements.length} elements`;
+        }
         const field = (letter) => document.querySelector(`#stepper-${letter} .field`).getAttribute('aria-valuenow');
         return Object.assign(view, {
             fractionBox: document.getElementById('multiplier').hidden ? '0' : '1',
@@ -57,7 +57,7 @@ async function pageView(page) {
             repeatEnabled: document.getElementById('repeat').disabled ? '0' : '1',
             stepperA: field('a'), stepperB: field('b'), stepperC: field('c'),
         });
-    }, fieldElements);
+    }, fieldKeys);
 }
 async function expectCoreView(page, name, view) {
     const shownView = await pageView(page);
@@ -107,9 +107,8 @@ async function closePage(page, name) {
 // and Up to the value.
 async function keyTo(page, letter, value) {
     await page.focus(`#stepper-${letter} .field`);
-    const least = letter === 'a' ? 1 : 0;
     await page.press('Home');
-    for (let left = value - least; left > 0;) {
+    for (let left = value - least(letter); left > 0;) {
         const key = left >= 10 ? 'PageUp' : 'ArrowUp';
         await page.press(key);
         left -= key === 'PageUp' ? 10 : 1;
@@ -208,7 +207,7 @@ async function textsAndKeyboard(engine, browser, origin) {
     same('the spin button tells its value', await page.evaluate(() => {
         const e = document.querySelector('#stepper-c .field');
         return [e.getAttribute('aria-valuenow'), e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax')];
-    }), ['5', '0', '100']);
+    }), ['5', String(least('c')), String(most('c'))]);
     await page.press('Tab');
     await page.press('Enter');
     await expectSolved(page, 'keyboard', 1, 2, 5);
@@ -237,13 +236,20 @@ async function textsAndKeyboard(engine, browser, origin) {
 
 // Hidden and edge triples, by keys, the mouse on the page's arrows and
 // buttons, and touch on a phone and a tablet where the engine has touch.
-const triples = [[1, 0, 0], [1, 100, 0], [1, 2, 1], [1, 100, 100], [1, 0, 100], [25, 70, 49], [2, 5, 2],
-                 [3, 100, 1], [97, 100, 3], [100, 0, 0], [100, 100, 100], [49, 14, 1], [81, 36, 4]];
+// The ends of the ranges are the core's: least('b') and most('b') are
+// b's least and greatest value.
+const triples = [[least('a'), least('b'), least('c')], [least('a'), most('b'), least('c')], [1, 2, 1],
+                 [least('a'), most('b'), most('c')], [least('a'), least('b'), most('c')], [25, 70, 49], [2, 5, 2],
+                 [3, most('b'), 1], [97, most('b'), 3], [most('a'), least('b'), least('c')],
+                 [most('a'), most('b'), most('c')], [49, 14, 1], [81, 36, 4]];
 {
     let random = 20261216;
-    const next = () => (random = (random * 1103515245 + 12345) % 2147483648) % 101;
+    const next = (letter) => {
+        random = (random * 1103515245 + 12345) % 2147483648;
+        return Math.max(least(letter), random % (most(letter) + 1));
+    };
     for (let i = 0; i < 4; i++)
-        triples.push([Math.max(1, next()), next(), next()]);
+        triples.push([next('a'), next('b'), next('c')]);
 }
 
 async function triplesByKeys(engine, browser, origin) {

@@ -23,6 +23,8 @@ class Golden {
                 this.lines.set(fields.slice(0, 3).join(','), fields);
         }
         this.constants = this.formEvents(['--constants']);
+        // Which control of the form description shows each field, by key.
+        this.fields = this.formEvents(['--fields']);
     }
 
     row(a, b, c) {

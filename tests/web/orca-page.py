@@ -35,10 +35,10 @@ orca_keys = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(orca_keys)
 SpeechLog, Failure, press = orca_keys.SpeechLog, orca_keys.Failure, orca_keys.press
 
-TITLE = "Lösung für quadratische Gleichungen"
-RESULTS = "positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"
-BOX_TITLE = "mit diesen Werten keine weitere Operation möglich"
-BOX_TEXT = "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
+# The texts from their homes (tests/lib/program_window.py): the sentence is
+# the form core's after the solve of 2x² + 5x + 2 = 0.
+TITLE, BOX_TITLE, BOX_TEXT = orca_keys.TITLE, orca_keys.BOX_TITLE, orca_keys.BOX_TEXT
+RESULTS = orca_keys.program_window.form_view("b=5", "c=2", "a=2", "solve")["announcement"]
 READY_SECONDS = 60
 
 

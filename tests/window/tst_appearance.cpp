@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -297,18 +298,24 @@ void AppearanceTest::wholeNumbersInTheNarrowFields_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("actions");
-    QTest::newRow("a = 100") << "Edit1"
-                             << "a+*99";
-    QTest::newRow("b = 100") << "Edit2"
-                             << "b+*99";
-    QTest::newRow("c = 100") << "Edit3"
-                             << "c+*99";
+    QTest::addColumn<QString>("greatest");
+    // Each stepper from the start's 1 up to the greatest value of its range.
+    for (const auto &[field, letter, coefficient] :
+         {std::tuple{"Edit1", 'a', form::Coefficient::A}, std::tuple{"Edit2", 'b', form::Coefficient::B},
+          std::tuple{"Edit3", 'c', form::Coefficient::C}}) {
+        const int greatest = form::RangeOf(coefficient).maximum;
+        QTest::newRow(qPrintable(QStringLiteral("%1 at its greatest").arg(QLatin1Char(letter))))
+            << QString::fromLatin1(field)
+            << QStringLiteral("%1+*%2").arg(QLatin1Char(letter)).arg(greatest - 1)
+            << QString::number(greatest);
+    }
 }
 
 void AppearanceTest::wholeNumbersInTheNarrowFields()
 {
     QFETCH(QString, field);
     QFETCH(QString, actions);
+    QFETCH(QString, greatest);
 
     TForm1 form;
     form.show();
@@ -316,7 +323,7 @@ void AppearanceTest::wholeNumbersInTheNarrowFields()
     FormDriver driver(&form);
     driver.run(actions);
     auto *edit = form.findChild<DisplayField *>(field);
-    QCOMPARE(edit->text(), QStringLiteral("100"));
+    QCOMPARE(edit->text(), greatest);
     const QImage shown = edit->grab().toImage();
 
     // The same text in a field wide enough for it, in the same window.
@@ -324,11 +331,13 @@ void AppearanceTest::wholeNumbersInTheNarrowFields()
     wide->setEnabled(false);
     wide->setFont(edit->font());
     wide->setGeometry(0, 0, 120, edit->height());
-    const QList<int> whole = inkColumns(wide, QStringLiteral("100"));
-    QVERIFY(whole.size() > 20);
+    const QList<int> whole = inkColumns(wide, greatest);
+    // Every digit has ink in several columns (three digits, over 20).
+    const int leastInkPerDigit = 7;
+    QVERIFY(whole.size() >= leastInkPerDigit * greatest.size());
 
     // What the narrow field shows is exactly that ink, nothing cut off...
-    QCOMPARE(inkColumns(edit, QStringLiteral("100")), whole);
+    QCOMPARE(inkColumns(edit, greatest), whole);
     // ... and the field written by the handlers looks the same.
     QCOMPARE(edit->grab().toImage(), shown);
 }

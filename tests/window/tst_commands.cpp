@@ -48,20 +48,21 @@ const char *const startTexts =
     "Label12=?; Label13=?; Label14=?; Label15=?; Label16=?; "
     "P1=1; P3=1; P5=1; P7=?; P13=unbekannt";
 
-// The control of the form description that shows each field of the core's
-// view ("P<i>" for a status panel).
-const std::pair<form::Field, const char *> FieldControls[] = {
-    {form::Field::A, "Edit1"},           {form::Field::B, "Edit2"},
-    {form::Field::C, "Edit3"},           {form::Field::ALine, "Label7"},
-    {form::Field::BLine, "Label8"},      {form::Field::CLine, "Label9"},
-    {form::Field::P, "Label10"},         {form::Field::Q, "Label11"},
-    {form::Field::Sign, "Label12"},      {form::Field::X1, "Label13"},
-    {form::Field::X2, "Label14"},        {form::Field::FractionB, "Label15"},
-    {form::Field::FractionC, "Label16"}, {form::Field::StatusA, "P1"},
-    {form::Field::StatusB, "P3"},        {form::Field::StatusC, "P5"},
-    {form::Field::StatusRoot, "P7"},     {form::Field::StatusX1, "P9"},
-    {form::Field::StatusX2, "P11"},      {form::Field::StatusSign, "P13"},
-};
+// A text of the form core, the one home of what the window shows.
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The driver's name of the control the core's table of places gives the
+// field ("P<i>" for a status panel).
+QString controlOf(form::Field field)
+{
+    const form::FieldPlace &place = form::PlaceOf(field);
+    if (place.panel != form::NotAPanel)
+        return QStringLiteral("P%1").arg(place.panel);
+    return QString::fromUtf8(place.control.data(), qsizetype(place.control.size()));
+}
 
 // Counts the events of one type that reach the objects it filters.
 class EventCounter : public QObject
@@ -164,8 +165,14 @@ void CommandsTest::actions_data()
     QTest::newRow("a back to 1 hides the box and keeps p and q")
         << "a+ a-" << texts("Edit1=1; Label7=1; P1=1; Label10=0,5000; Label11=0,5000; Label15=0,50") << false
         << false << 0;
+    const QString greatestC = QString::number(form::RangeOf(form::Coefficient::C).maximum);
     QTest::newRow("c up at its maximum changes nothing")
-        << "c+*99 c+" << texts("Edit3=100; Label9=100; Label11=100; P5=100") << false << false << 0;
+        << QStringLiteral("c+*%1 c+").arg(greatestC.toInt() - 1)
+        << Texts{{QStringLiteral("Edit3"), greatestC},
+                 {QStringLiteral("Label9"), greatestC},
+                 {QStringLiteral("Label11"), greatestC},
+                 {QStringLiteral("P5"), greatestC}}
+        << false << false << 0;
     QTest::newRow("b stepped while a is 3 writes the whole number")
         << "a+ a+ b+" << texts("Edit2=2; Label8=2; Label10=2; P3=2; Label15=0,33; Label11=0,3300") << false
         << true << 0;
@@ -182,9 +189,6 @@ void CommandsTest::actions_data()
     QTest::newRow("1 5 6: two integer roots")
         << "b+*4 c+*5 solve" << texts("P7=0,50; Label13=-2,00; P9=-2,00; Label14=-3,00; P11=-3,00") << true
         << false << 0;
-    QTest::newRow("1 100 0: the extremes")
-        << "b+*99 c- solve" << texts("P7=50,00; Label13=0,00; Label14=-100,00; P11=-100,00") << true << false
-        << 0;
     QTest::newRow("1 0 0: negative zero shows without sign")
         << "b- c- solve" << texts("P7=0,00; Label13=0,00; Label14=0,00") << true << false << 0;
     QTest::newRow("2 5 2: the double path rewrites p and q with four places")
@@ -246,8 +250,8 @@ void CommandsTest::negativeDiscriminantMessage()
 
     QCOMPARE(m_driver->boxes.size(), 1);
     const FormDriver::SeenBox &box = m_driver->boxes.first();
-    QCOMPARE(box.title, QStringLiteral("mit diesen Werten keine weitere Operation möglich"));
-    QCOMPARE(box.text, QStringLiteral("bei negativer Diskriminante hat die Gleichung keine reelle Lösung"));
+    QCOMPARE(box.title, fromCore(form::NoRealSolution.title));
+    QCOMPARE(box.text, fromCore(form::NoRealSolution.text));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.panel13WhileShown, QStringLiteral("negativ"));
@@ -543,6 +547,8 @@ void CommandsTest::showsTheCoresView_data()
     QTest::newRow("the double path, then Wiederholen") << "b+*6 c+*2 a+*2 b- solve repeat";
     QTest::newRow("a negative discriminant at start") << "solve";
     QTest::newRow("the steppers at their ends") << "a- b-*2 c+*100 a+*100 b+ solve";
+    QTest::newRow("b at its greatest, c at its least: the extremes of the integer path")
+        << QStringLiteral("b+*%1 c- solve").arg(form::RangeOf(form::Coefficient::B).maximum - 1);
     QTest::newRow("Enter solves, Alt+W starts over, Enter again") << "b+ enter alt+w enter";
 }
 
@@ -581,9 +587,8 @@ void CommandsTest::showsTheCoresView()
     m_driver->run(actions);
 
     const form::View &view = core.view();
-    for (const auto &[field, control] : FieldControls)
-        QCOMPARE(m_driver->shown(QLatin1String(control)), QString::fromStdString(view[field]));
-    QCOMPARE(std::size(FieldControls), std::size_t(form::FieldCount));
+    for (int i = 0; i < form::FieldCount; ++i)
+        QCOMPARE(m_driver->shown(controlOf(form::Field(i))), QString::fromStdString(view[form::Field(i)]));
     QCOMPARE(m_driver->boxVisible(), view.fractionBoxShown);
     QCOMPARE(m_driver->find(QStringLiteral("BitBtn1"))->isEnabled(), view.solveEnabled);
     QCOMPARE(m_driver->find(QStringLiteral("BitBtn2"))->isEnabled(), view.repeatEnabled);
