@@ -9,6 +9,7 @@
 
 #include "accessibilityspy.h"
 #include "accessiblepress.h"
+#include "form/form.h"
 #include "platform/accessibility/announcer.h"
 #include "platform/controls/autosizelabel.h"
 #include "platform/controls/statusbar.h"
@@ -230,8 +231,11 @@ void AccessibilityEventsTest::solveByKeyFocusesNothingOnTheWay()
     auto *announcer = form.findChild<Announcer *>();
     QVERIFY(announcer);
     QCOMPARE(spy.count(announcer, QAccessible::ObjectShow), 1);
+    // The sentence is the form core's for the same steps.
+    form::Form core;
+    core.Step(form::Coefficient::B, 2);
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
-             QStringLiteral("positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"));
+             QString::fromStdString(core.Solve().announcement));
 }
 
 QTEST_MAIN(AccessibilityEventsTest)

@@ -6,6 +6,7 @@
 #include "window/form1.h"
 
 #include "accessiblepress.h"
+#include "form/form.h"
 #include "platform/controls/picture.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/updown.h"
@@ -321,8 +322,12 @@ void WindowAccessibilityTest::resultsAreAnnouncedInvisibly()
     press(QStringLiteral("c erhöhen"));
     press(QStringLiteral("a erhöhen"));
     press(QStringLiteral("Lösen"));
-    QCOMPARE(notification->text(QAccessible::Name),
-             QStringLiteral("positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"));
+    // The sentence is the form core's for the same steps.
+    form::Form core;
+    core.Step(form::Coefficient::B, 5);
+    core.Step(form::Coefficient::C, 2);
+    core.Step(form::Coefficient::A, 2);
+    QCOMPARE(notification->text(QAccessible::Name), QString::fromStdString(core.Solve().announcement));
     QVERIFY(announcer->isVisible());
     QVERIFY(!notification->state().invisible);
 

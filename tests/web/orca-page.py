@@ -3,7 +3,9 @@
 """Works the web edition in a real browser with keys alone and checks what Orca says.
 
 Arguments: firefox or chromium, the site's folder, the speech-dispatcher log
-that holds Orca's utterances, and a folder for the browser's profile. The
+that holds Orca's utterances, a folder for the browser's profile and the
+native form core's tool form-events, whose sentence after Lösen the live
+region must carry. The
 site is served on 127.0.0.1; the browser opens it in a window of its own
 (kiosk mode: the page and nothing else), and once the page's solver is
 ready, keys go to the active window through the X server as if typed.
@@ -15,7 +17,10 @@ The run: Tab to the stepper of a, Up to 2, Tab to b, Down to 0 and Up to 5
 (Orca stays silent when a value equals the last one it spoke, so b is
 first stepped away from a's 2), Tab to c, Up to 2, Tab to Lösen, Enter,
 Enter on Wiederholen, Enter on Lösen at 1, 1, 1, which opens the message
-box, and Escape.
+box, and Escape. After the solve, what the synthesizer is handed of the
+result sentence (after speech-dispatcher's symbol rules, which Debian's
+configuration has on) must say "gleich" before each root and "minus" before
+each negative one: Orca reads a live region at its lowest punctuation level.
 """
 
 import functools
@@ -34,9 +39,9 @@ _spec = importlib.util.spec_from_file_location("orca_keys", os.path.join(HERE, "
 orca_keys = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(orca_keys)
 SpeechLog, Failure, press = orca_keys.SpeechLog, orca_keys.Failure, orca_keys.press
+SOLVED_EVENTS = ("b=5", "c=2", "a=2", "solve")
 
 TITLE = "Lösung für quadratische Gleichungen"
-RESULTS = "positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"
 BOX_TITLE = "mit diesen Werten keine weitere Operation möglich"
 BOX_TEXT = "bei negativer Diskriminante hat die Gleichung keine reelle Lösung"
 READY_SECONDS = 60
@@ -70,7 +75,8 @@ SAY_ALL = "Say All from the top"
 SAY_ALL_STALL_SECONDS = 5
 SAY_ALL_RESUMES = 3
 SUBSCRIPT = r"tiefgestellt|subscript"
-STEPS = [
+def steps(results):
+    return [
     ("Tab", "Tab to the stepper of a", [stepper("a", 1)], []),
     ("Up", "a up to 2", [spoken_value(2)], []),
     ("Tab", "Tab to the stepper of b", [stepper("b", 1)], []),
@@ -85,7 +91,7 @@ STEPS = [
     ("Tab", "Tab to Lösen", [button("Lösen")], [GREYED]),
     # The focus goes on to Wiederholen; the sentence is read as it is
     # written, x1 and x2 with no word for a subscript.
-    ("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(RESULTS)}\.?$", button("Wiederholen")],
+    ("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(results)}\.?$", button("Wiederholen")],
      [SUBSCRIPT, GREYED]),
     ("Return", "Enter on Wiederholen starts over", [button("Lösen")], [GREYED]),
     ("Return", "Enter solves 1, 1, 1: the message box",
@@ -97,7 +103,7 @@ STEPS = [
     # word for a role. The last words are the status bar's sign.
     ("ctrl+Home KP_Add", SAY_ALL, [r"\bLösen\b", r"(^|\s)negativ\.?$"],
      [SUBSCRIPT, r"^x\.?$", r"\bPanel\b"]),
-]
+    ]
 
 
 def serve(site):
@@ -196,12 +202,14 @@ def read_on_when_stalled(log, meaning, expected):
             press("KP_Add")
 
 
-def run(browser, log, explore):
+def run(browser, log, explore, form_events):
+    solved = orca_keys.form_view(form_events, *SOLVED_EVENTS)
+    results = solved["announcement"]
     # Orca tells when the page has loaded; the first key comes after that.
     said = log.wait_for("the page at start", rf"^Laden von {re.escape(TITLE)} abgeschlossen")
     print(f"start: {said}")
     failures = []
-    for keys, meaning, expected, unwanted in STEPS:
+    for keys, meaning, expected, unwanted in steps(results):
         log.mark()
         press(keys)
         if explore:
@@ -227,14 +235,19 @@ def run(browser, log, explore):
             if any(re.search(pattern, u) for u in said):
                 failures.append(f"{meaning}: Orca said {said!r}, with {pattern!r} among it")
         if keys == "Return" and "solves 2, 5, 2" in meaning:
-            count = sum(1 for u in said if RESULTS in u)
+            count = sum(1 for u in said if results in u)
             if count != 1:
                 failures.append(f"{meaning}: the result sentence was said {count} times: {said!r}")
+            try:
+                mode, text = orca_keys.check_heard(solved, log.synthesized_since_mark(), meaning)
+                print(f"{keys} ({meaning}): the synthesizer was handed {text!r} (told {mode})")
+            except Failure as failure:
+                failures.append(str(failure))
     if failures:
         raise Failure("; ".join(failures))
 
 
-def main(browser, site, speech_log, work_dir, explore=False):
+def main(browser, site, speech_log, work_dir, form_events, explore=False):
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     env = dict(os.environ, LANG="de_DE.UTF-8", LANGUAGE="de", LC_ALL="de_DE.UTF-8")
@@ -244,7 +257,7 @@ def main(browser, site, speech_log, work_dir, explore=False):
     try:
         log = SpeechLog(speech_log)
         wait_until_ready(browser)
-        run(browser, log, explore)
+        run(browser, log, explore, form_events)
     finally:
         # The browser and every process it started, by its process group.
         try:
@@ -260,7 +273,7 @@ def main(browser, site, speech_log, work_dir, explore=False):
 
 if __name__ == "__main__":
     try:
-        main(*sys.argv[1:5], explore="--explore" in sys.argv)
+        main(*sys.argv[1:6], explore="--explore" in sys.argv)
     except Failure as failure:
         print(f"FAIL {failure}", file=sys.stderr)
         sys.exit(1)

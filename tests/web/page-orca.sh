@@ -4,13 +4,16 @@
 # alone, typed through the X server, work the page in a real browser window
 # (Firefox ESR or Chromium) under a private Xvfb, session bus and
 # accessibility bus, with the same window manager, speech-dispatcher and
-# Orca set-up as the desktop program's test. orca-page.py serves the site,
-# starts the browser, types and checks what Orca said; it prints what was
-# said after each key.
-#   page-orca.sh firefox|chromium SITE_DIR
+# Orca set-up as the desktop program's test (speech-dispatcher with Debian's
+# own configuration). orca-page.py serves the site, starts the browser,
+# types and checks what Orca said, and what the synthesizer was handed of
+# the result sentence, against the native form core (FORM_EVENTS, the
+# build's tools/form-events); it prints what was said after each key.
+#   page-orca.sh firefox|chromium SITE_DIR FORM_EVENTS
 set -euo pipefail
 browser=$1
 site=$2
+form_events=$3
 here=$(cd "$(dirname "$0")" && pwd)
 accessibility=$here/../accessibility
 XVFB_SCREEN=1280x1024x24
@@ -23,5 +26,5 @@ orca_settings=$here/orca-settings.json
 # The browsers find the accessibility bus through the session bus; Firefox
 # exposes its pages there when told an assistive technology runs.
 export GNOME_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-/usr/bin/python3 "$here/orca-page.py" "$browser" "$site" "$speech_log" "$orca_dir" "${@:3}" ||
+/usr/bin/python3 "$here/orca-page.py" "$browser" "$site" "$speech_log" "$orca_dir" "$form_events" "${@:4}" ||
     fail "the keyboard run with Orca in $browser"
