@@ -115,8 +115,14 @@ def form_view(form_events, *events):
     return dict(line.split("\t", 1) for line in lines.splitlines() if "\t" in line)
 
 
-# The words a sign must be heard as, and espeak-ng's phonemes of each.
+# The words a user must hear for "=" and for a minus sign, whoever turns
+# the sign into the word: the sentence itself or the speech server's rules.
 EQUALS_WORD, MINUS_WORD = "gleich", "minus"
+
+
+def sentence_word(view):
+    """A word of the form core's sentence that no other utterance has: the root's name after the sign."""
+    return view["announcement"].split(", ")[1].split()[0]
 
 
 def spoken_signs(view):
@@ -139,7 +145,8 @@ def phonemes(text, punctuation):
 
 def check_heard(view, synthesized, where):
     """The text handed to the synthesizer for the sentence names every sign, and espeak-ng says each word."""
-    sentence = [(mode, text) for mode, text in synthesized if re.search(r"Wurzelausdruck", text, re.IGNORECASE)]
+    word = re.compile(rf"\b{re.escape(sentence_word(view))}\b")
+    sentence = [(mode, text) for mode, text in synthesized if word.search(text)]
     if not sentence:
         raise Failure(f"{where}: the synthesizer was handed no result sentence, only {synthesized!r}")
     mode, text = sentence[-1]
@@ -229,7 +236,8 @@ def run_levels(log, form_events):
         press(SIGNS_KEYS)
         # Orca's own text may differ at a level ("all" names some signs
         # itself); what counts is what the synthesizer is handed.
-        log.wait_for(f"the solve at punctuation level {level}", r"^Benachrichtigung\b.*\bWurzelausdruck\b")
+        log.wait_for(f"the solve at punctuation level {level}",
+                     rf"^Benachrichtigung\b.*\b{re.escape(sentence_word(view))}\b")
         # The synthesizer is told the level itself only where the server
         # leaves the symbols to it (symbol rules off), else "none".
         mode, text = check_heard(view, log.synthesized_since_mark(), f"punctuation level {level}")
