@@ -24,7 +24,8 @@ struct xcb_connection_t;
 // release() (or the end of the check's life): an X server without other
 // clients resets itself when its last client leaves, and would refuse the
 // toolkit's own connection while it does. screenSize() is the size in
-// pixels of the X screen that was reached, unknown for other platforms.
+// pixels of the X screen that was reached, or of Windows' main monitor;
+// unknown for other platforms.
 class DisplayCheck
 {
 public:
