@@ -98,7 +98,7 @@ ASAN_FULL_STACK_TESTS := ^(program_|install|tst_application$$|tst_.*accessibilit
 # accessibility bus and do not hold up reliably at the sanitizers' speed
 # (seen: the Orca run's key events time out on the bus, and Qt's AT-SPI
 # bridge keeps the ones it could not deliver). The same code paths run under
-# the sanitizers in the smoke and AT-SPI tests; these two run in `make test`.
+# the sanitizers in the smoke and AT-SPI tests; they run in `make test`.
 ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca
 
 # Optimised as the sanitizers' authors advise (-O1), with line tables only
