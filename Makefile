@@ -13,7 +13,8 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # X utilities for driving the real program and taking its picture, the
 # validators of the installed desktop files, an accessibility bus with its
 # Python client, and a real screen reader (Orca) that speaks through
-# speech-dispatcher, under a small window manager (openbox). The Wayland
+# speech-dispatcher, under a small window manager (openbox), and espeak-ng,
+# whose words for the spoken result the Orca tests check. The Wayland
 # test adds the toolkit's Wayland plugin, a compositor that runs headless
 # (sway) and its screenshot tool (grim); the program itself needs neither.
 PACKAGES := cmake ninja-build g++ make \
@@ -23,7 +24,7 @@ PACKAGES := cmake ninja-build g++ make \
             xvfb xauth xdotool x11-utils imagemagick openbox \
             desktop-file-utils appstream \
             dbus at-spi2-core python3-pyatspi \
-            orca speech-dispatcher \
+            orca speech-dispatcher espeak-ng \
             qt6-wayland sway grim
 
 .PHONY: run test build deps
@@ -99,12 +100,12 @@ ASAN_FULL_STACK_TESTS := ^(program_|install|tst_application$$|tst_.*accessibilit
 .PHONY: check-asan check-fuzz fuzz-long check-valgrind
 
 # Left out under the sanitizers: the real-X clicks on an inactive window
-# and the Orca run, which depend on how fast the program answers X and the
+# and the Orca runs, which depend on how fast the program answers X and the
 # accessibility bus and do not hold up reliably at the sanitizers' speed
 # (seen: the Orca run's key events time out on the bus, and Qt's AT-SPI
 # bridge keeps the ones it could not deliver). The same code paths run under
-# the sanitizers in the smoke and AT-SPI tests; these two run in `make test`.
-ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca$$
+# the sanitizers in the smoke and AT-SPI tests; they run in `make test`.
+ASAN_TESTS_EXCLUDED := ^program_clicks_on_an_inactive_window|^program_orca
 
 # Optimised as the sanitizers' authors advise (-O1), with line tables only
 # (-g1), which is all their reports use: a quarter less compiling than -O2

@@ -3,12 +3,19 @@
 
 #include "app/startup/commandline.h"
 #include "app/startup/displaycheck.h"
+#include "app/startup/scalefactor.h"
 #include "platform/application.h"
 #include "solver/environment.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+constexpr char ScaleFactorVariable[] = "QT_SCALE_FACTOR";
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +27,12 @@ int main(int argc, char *argv[])
     if (!display.problem().isEmpty()) {
         std::fprintf(stderr, "quadratik: %s\n", display.problem().toLocal8Bit().constData());
         return 1;
+    }
+    const QString scaleProblem =
+        unusableScaleFactor(qgetenv(ScaleFactorVariable), DesignedWindowSize, display.screenSize());
+    if (!scaleProblem.isEmpty()) {
+        std::fprintf(stderr, "quadratik: %s\n", scaleProblem.toLocal8Bit().constData());
+        qunsetenv(ScaleFactorVariable);
     }
     Application application(argc, argv);
     display.release();

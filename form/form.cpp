@@ -16,6 +16,23 @@ constexpr int StartValue = 1;
 constexpr std::string_view Unknown = "?";
 constexpr std::string_view UnknownSign = "unbekannt";
 
+// The sentence a screen reader reads out says its signs in words: speech
+// synthesizers and their symbol rules drop "=" and the minus sign at some
+// punctuation levels (a page's live region is read at the lowest), while a
+// word is spoken at every level, with or without symbol rules.
+constexpr std::string_view SpokenEquals = " gleich ";
+constexpr std::string_view SpokenMinus = "minus ";
+constexpr char MinusSign = '-';
+
+// A result as the sentence says it, "x1 gleich minus 0,50" for x1 = -0,50.
+std::string SpokenResult(std::string_view name, const std::string &number)
+{
+    std::string spoken = std::string(name) + std::string(SpokenEquals);
+    if (!number.empty() && number.front() == MinusSign)
+        return spoken + std::string(SpokenMinus) + number.substr(1);
+    return spoken + number;
+}
+
 // The field, the line and the status panel of each coefficient, and the
 // line of p or q that b or c replaces (a has none).
 struct Places
@@ -161,8 +178,8 @@ const View &Form::Solve()
     m_view[Field::StatusRoot] = solution.root;
     m_view[Field::X1] = m_view[Field::StatusX1] = solution.x1;
     m_view[Field::X2] = m_view[Field::StatusX2] = solution.x2;
-    m_view.announcement = solution.sign + ", Wurzelausdruck " + solution.root + ", x1 = " + solution.x1
-        + ", x2 = " + solution.x2;
+    m_view.announcement = solution.sign + ", Wurzelausdruck " + solution.root + ", "
+        + SpokenResult("x1", solution.x1) + ", " + SpokenResult("x2", solution.x2);
     return m_view;
 }
 

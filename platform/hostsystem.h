@@ -9,9 +9,11 @@ class QApplication;
 
 // What the program takes from the operating system beyond what the toolkit
 // gives by itself. Each system has its own file, chosen by CMake:
-// - Linux: nothing; fontconfig already stands in metric-compatible faces
-//   for the form's fonts, a process's locale does not change while it
-//   runs, and the window keeps its own colours on every desktop.
+// - Linux: when the X connection breaks, the toolkit's English line is
+//   replaced by one German line (it then ends the program with exit code
+//   1); fontconfig already stands in metric-compatible faces for the
+//   form's fonts, a process's locale does not change while it runs, and
+//   the window keeps its own colours on every desktop.
 // - Windows: the form's faces are mapped to the system's own ("Courier
 //   New", "Times New Roman", "MS Sans Serif", "Tahoma"), a change of the
 //   user's regional settings reaches the application as a locale change

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -20,7 +23,9 @@ struct xcb_connection_t;
 // and why it cannot be used. The X connection of the check stays open until
 // release() (or the end of the check's life): an X server without other
 // clients resets itself when its last client leaves, and would refuse the
-// toolkit's own connection while it does.
+// toolkit's own connection while it does. screenSize() is the size in
+// pixels of the X screen that was reached, or of Windows' main monitor;
+// unknown for other platforms.
 class DisplayCheck
 {
 public:
@@ -30,6 +35,7 @@ public:
     DisplayCheck &operator=(const DisplayCheck &) = delete;
 
     QString problem() const { return m_problem; }
+    std::optional<QSize> screenSize() const { return m_screenSize; }
     void release();
 
 private:
@@ -37,5 +43,6 @@ private:
     QString platformProblem(const QByteArray &platform, const QByteArray &displayOption);
 
     QString m_problem;
+    std::optional<QSize> m_screenSize;
     xcb_connection_t *m_connection = nullptr;
 };

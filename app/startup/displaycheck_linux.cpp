@@ -95,7 +95,8 @@ QString DisplayCheck::x11Problem(const QByteArray &displayOption)
     if (display.isEmpty())
         return QStringLiteral("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).");
     // Connecting is the one sure test: the server may be gone, or refuse us.
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
         return QStringLiteral("die X-Anzeige \u201E%1\u201C ist nicht erreichbar.")
@@ -103,6 +104,11 @@ QString DisplayCheck::x11Problem(const QByteArray &displayOption)
     }
     release();
     m_connection = connection;
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screen.rem > 0; ++i)
+        xcb_screen_next(&screen);
+    if (screen.rem > 0)
+        m_screenSize = QSize(screen.data->width_in_pixels, screen.data->height_in_pixels);
     return {};
 }
 

@@ -10,22 +10,28 @@ function(quadratik_platform_program target)
     target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
 endfunction()
 
-# quadratik_platform_startup(<target>): libxcb answers, before the toolkit
-# tries, whether the X display can be reached. Found by its files, so that
-# cross builds need no pkg-config of their own.
-function(quadratik_platform_startup target)
+# quadratik_link_xcb(<target>): libxcb, found by its files, so that cross
+# builds need no pkg-config of their own.
+function(quadratik_link_xcb target)
     find_path(XCB_INCLUDE_DIR xcb/xcb.h)
     find_library(XCB_LIBRARY xcb)
     if(NOT XCB_INCLUDE_DIR OR NOT XCB_LIBRARY)
-        message(FATAL_ERROR "The display check needs libxcb: install libxcb1-dev")
+        message(FATAL_ERROR "The X display's checks need libxcb: install libxcb1-dev")
     endif()
     target_include_directories(${target} PRIVATE ${XCB_INCLUDE_DIR})
     target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
 endfunction()
 
-# quadratik_platform_layer(<target>): our layer under the window needs
-# nothing beyond Qt's public interface here.
+# quadratik_platform_startup(<target>): libxcb answers, before the toolkit
+# tries, whether the X display can be reached.
+function(quadratik_platform_startup target)
+    quadratik_link_xcb(${target})
+endfunction()
+
+# quadratik_platform_layer(<target>): libxcb tells our layer whether the
+# toolkit's X connection has broken (platform/hostsystem_linux.cpp).
 function(quadratik_platform_layer target)
+    quadratik_link_xcb(${target})
 endfunction()
 
 # quadratik_platform_packages(): the program's menu entry, metainfo, manual

@@ -22,9 +22,13 @@ add_test(NAME program_atspi
 set_tests_properties(program_atspi PROPERTIES LABELS accessibility TIMEOUT 120)
 
 # A real screen reader: Orca from Debian listens to the real program while
-# keys alone solve an equation, and what it says is checked. Run it alone
-# with `ctest -L screenreader`.
+# keys alone solve an equation, and what it says is checked, with Debian's
+# own speech-dispatcher configuration and once more with its symbol rules
+# off. Run them alone with `ctest -L screenreader`.
 add_test(NAME program_orca
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/program-orca.sh ${program})
-set_tests_properties(program_orca PROPERTIES LABELS "accessibility;screenreader" TIMEOUT 180)
-quadratik_reads_form_texts(program_atspi program_orca)
+add_test(NAME program_orca_without_symbols
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/program-orca.sh ${program} --without-symbols)
+set_tests_properties(program_orca program_orca_without_symbols
+    PROPERTIES LABELS "accessibility;screenreader" TIMEOUT 180)
+quadratik_reads_form_texts(program_atspi program_orca program_orca_without_symbols)

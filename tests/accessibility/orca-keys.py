@@ -2,10 +2,21 @@
 # SPDX-License-Identifier: MIT
 """Works the running program with keys alone and checks what Orca says.
 
-Argument: the speech-dispatcher log that holds Orca's utterances. Keys go to the active window through the X server as
-if typed. After each key the log is polled until Orca has said what a user
-must hear at that point, or the step fails at its deadline. Every utterance
-is printed beside the key that led to it.
+Arguments: the speech-dispatcher log that holds Orca's utterances and, with
+--signs-only, only the run at each punctuation level. The sentence after
+Lösen is the form core's for the same steps, read through the form-events
+that QUADRATIK_FORM_EVENTS names (tests/lib/program_window.py). Keys
+go to the active window through the X server as if typed. After each key the
+log is polled until Orca has said what a user must hear at that point, or
+the step fails at its deadline. Every utterance is printed beside the key
+that led to it.
+
+After the run Lösen is pressed once more at each of Orca's punctuation
+levels (F12 moves to the next one, bound in orca-settings.json), and what
+the synthesizer is handed, after speech-dispatcher's symbol rules when they
+are on, must name every sign: "gleich" before each root and "minus" before
+each negative one. espeak-ng, the synthesizer speech-dispatcher speaks
+with here, must say those words too, with punctuation spoken and without.
 
 Orca stays silent when a stepper's new value equals the last value it
 spoke, on whichever control, so b is first stepped down to 0: every step of
@@ -23,12 +34,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import program_window  # noqa: E402
 from program_window import BOX_TEXT, BOX_TITLE, TITLE  # noqa: E402
 
-# The form core's sentence after the solve of 2x² + 5x + 2 = 0.
-RESULTS = program_window.form_view("b=5", "c=2", "a=2", "solve")["announcement"]
 STEP_SECONDS = 15
 
 UTTERANCE = re.compile(r"Queueing message \|(.*?)\|", re.DOTALL)
 MARKUP = re.compile(r"<[^>]*>")
+# What the speech server hands the synthesizer (after its symbol rules), and
+# the punctuation level it tells the synthesizer just before.
+SYNTHESIZED = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>\|", re.DOTALL)
+PUNCTUATION_MODE = re.compile(r"^punctuation_mode=(\w+)$", re.MULTILINE)
 
 
 class Failure(Exception):
@@ -51,9 +64,24 @@ class SpeechLog:
             text = log.read()
         return [" ".join(MARKUP.sub("", m).split()) for m in UTTERANCE.findall(text)]
 
+    def _text(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
     def mark(self):
         """Starts a new step: only utterances from now on count."""
         self.offset = len(self._all())
+        self.byte_offset = len(self._text())
+
+    def synthesized_since_mark(self):
+        """The texts handed to the synthesizer since the mark, each with the punctuation level it was told."""
+        text = self._text()[self.byte_offset:]
+        found, mode = [], None
+        modes = [(m.start(), m.group(1)) for m in PUNCTUATION_MODE.finditer(text)]
+        for match in SYNTHESIZED.finditer(text):
+            mode = next((level for at, level in reversed(modes) if at < match.start()), mode)
+            found.append((mode, " ".join(MARKUP.sub(" ", match.group(1)).split())))
+        return found
 
     def since_mark(self):
         return [u for u in self._all()[self.offset:] if u]
@@ -82,6 +110,57 @@ class SpeechLog:
             time.sleep(0.02)
 
 
+# The words a user must hear for "=" and for a minus sign, whoever turns
+# the sign into the word: the sentence itself or the speech server's rules.
+EQUALS_WORD, MINUS_WORD = "gleich", "minus"
+
+
+def sentence_word(view):
+    """A word of the form core's sentence that no other utterance has: the root's name after the sign."""
+    return view["announcement"].split(", ")[1].split()[0]
+
+
+def spoken_signs(view):
+    """Patterns for what the synthesizer must be handed of each root: "x1 gleich minus 0" and so on."""
+    patterns = []
+    for name in ("x1", "x2"):
+        number = view[name]
+        whole = number.lstrip("-").split(",")[0]
+        minus = rf"{MINUS_WORD}\s+" if number.startswith("-") else ""
+        patterns.append(re.compile(rf"\b{name}\s+{EQUALS_WORD}\s+{minus}{whole}\b", re.IGNORECASE))
+    return patterns
+
+
+def phonemes(text, punctuation):
+    """What espeak-ng says of the text in German, as phonemes without stress marks."""
+    command = ["espeak-ng", "-v", "de", "-q", "-x", *(["--punct"] if punctuation else []), text]
+    said = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    return " ".join(re.sub(r"[',_!]", "", said).split())
+
+
+def check_heard(view, synthesized, where):
+    """The text handed to the synthesizer for the sentence names every sign, and espeak-ng says each word."""
+    word = re.compile(rf"\b{re.escape(sentence_word(view))}\b")
+    sentence = [(mode, text) for mode, text in synthesized if word.search(text)]
+    if not sentence:
+        raise Failure(f"{where}: the synthesizer was handed no result sentence, only {synthesized!r}")
+    mode, text = sentence[-1]
+    for pattern in spoken_signs(view):
+        if not pattern.search(text):
+            raise Failure(f"{where}: the synthesizer was handed {text!r} (punctuation {mode}), "
+                          f"which does not say {pattern.pattern!r}")
+    negative = sum(1 for name in ("x1", "x2") if view[name].startswith("-"))
+    for punctuation in (False, True):
+        said = phonemes(text, punctuation)
+        for word, count in ((MINUS_WORD, negative), (EQUALS_WORD, 2)):
+            heard = said.count(phonemes(word, False))
+            if heard < count:
+                raise Failure(f"{where}: espeak-ng says {said!r} of {text!r}"
+                              f"{' speaking punctuation' if punctuation else ''}: "
+                              f"{word!r} {heard} times, not {count}")
+    return mode, text
+
+
 def value(number):
     """An utterance that is exactly this stepper value."""
     return rf"^{number}\.?$"
@@ -96,7 +175,8 @@ def stepper(letter, number):
 # must say afterwards (patterns, each to match one utterance) and what it
 # must not say. Orca speaks in the order events arrive, so anything said on
 # the way to the last expected utterance is in the log once that is there.
-STEPS = [
+def steps(results):
+    return [
     ("F6", "F6 to the stepper of a", [stepper("a", 1)], []),
     ("Up", "a up to 2", [value(2)], []),
     ("Right", "Right to the stepper of b", [stepper("b", 1)], []),
@@ -110,22 +190,28 @@ STEPS = [
     ("Up", "c up to 2", [value(2)], []),
     ("F6", "F6 back to the buttons", [r"^Lösen Druckknopf\.?$"], []),
     # No button keeps the focus after the solve: none may be announced.
-    ("Return", "Enter solves", [rf"^Benachrichtigung {re.escape(RESULTS)}\.?$"], [r"Druckknopf"]),
+    ("Return", "Enter solves", [rf"^Benachrichtigung {re.escape(results)}\.?$"], [r"Druckknopf"]),
     ("alt+w Return", "Alt+W starts over, Enter solves 1, 1, 1",
      [rf"\b{re.escape(BOX_TITLE)}\b", rf"^{re.escape(BOX_TEXT)}\.?$", r"^OK Druckknopf\.?$"], []),
     ("Return", "Enter closes the message box", [rf"^{re.escape(TITLE)}\b"], [r"Druckknopf"]),
-]
+    ]
+
+
+# Orca's punctuation levels in the order F12 moves through them from its
+# default, "most", and what Orca says of each new level.
+LEVELS = [(level, rf"\bSonderzeichen\b.*\b{word}\b")
+          for level, word in (("all", "alle"), ("none", "keine"), ("some", "einige"), ("most", "meiste"))]
+# The solve at each level: start over, b up to 2, Lösen (x1 = x2 = -1).
+SIGNS_EVENTS = ("b=2", "solve")
+SIGNS_KEYS = "alt+w F6 Right Up F6 Return"
 
 
 def press(keys):
     subprocess.run(["xdotool", "key", "--delay", "50", *keys.split()], check=True)
 
 
-def main(log_path):
-    log = SpeechLog(log_path)
-    said = log.wait_for("the window at start", rf"^{re.escape(TITLE)}\b", r"^Lösen Druckknopf\.?$")
-    print(f"start: {said}")
-    for keys, meaning, expected, unwanted in STEPS:
+def run_steps(log, results):
+    for keys, meaning, expected, unwanted in steps(results):
         log.mark()
         press(keys)
         said = log.wait_for(meaning, *expected)
@@ -133,13 +219,41 @@ def main(log_path):
         for pattern in unwanted:
             if any(re.search(pattern, u) for u in said):
                 raise Failure(f"{meaning}: Orca said {said!r}, with {pattern!r} among it")
+
+
+def run_levels(log):
+    view = program_window.form_view(*SIGNS_EVENTS)
+    for level, spoken in LEVELS:
+        log.mark()
+        press("F12")
+        log.wait_for(f"F12 to punctuation level {level}", spoken)
+        log.mark()
+        press(SIGNS_KEYS)
+        # Orca's own text may differ at a level ("all" names some signs
+        # itself); what counts is what the synthesizer is handed.
+        log.wait_for(f"the solve at punctuation level {level}",
+                     rf"^Benachrichtigung\b.*\b{re.escape(sentence_word(view))}\b")
+        # The synthesizer is told the level itself only where the server
+        # leaves the symbols to it (symbol rules off), else "none".
+        mode, text = check_heard(view, log.synthesized_since_mark(), f"punctuation level {level}")
+        print(f"punctuation {level} ({SIGNS_KEYS}): the synthesizer was handed {text!r} (told {mode})")
+
+
+def main(log_path, signs_only):
+    log = SpeechLog(log_path)
+    said = log.wait_for("the window at start", rf"^{re.escape(TITLE)}\b", r"^Lösen Druckknopf\.?$")
+    print(f"start: {said}")
+    if not signs_only:
+        run_steps(log, program_window.form_view("b=5", "c=2", "a=2", "solve")["announcement"])
+        # The message box of 1, 1, 1 has closed: back to the start for the levels.
+    run_levels(log)
     press("alt+c")
     print("alt+c: the program is to end")
 
 
 if __name__ == "__main__":
     try:
-        main(sys.argv[1])
+        main(sys.argv[1], "--signs-only" in sys.argv[2:])
     except Failure as failure:
         print(f"FAIL {failure}", file=sys.stderr)
         sys.exit(1)

@@ -42,20 +42,26 @@ openbox --sm-disable --startup "touch $orca_dir/wm-ready" >"$orca_dir/openbox.lo
 session_clients+=("$!")
 wait_for 20 test -e "$orca_dir/wm-ready" || fail "openbox did not come up"
 
-# speech-dispatcher with a configuration of its own: the dummy module and
-# every message in the log. The dummy module loads only with libao as the
-# audio method; it plays nothing audible on a machine without sound.
+# speech-dispatcher with Debian's own configuration, as a user has it, its
+# symbol rules included (they turn "=" into "gleich" and a minus before a
+# digit into "Minus", each at its punctuation level), changed only where a
+# machine without sound needs it: every message in the log, which then
+# holds both the text Orca sends and the text the synthesizer is handed
+# after the symbol rules, and the "dummy" module, which loads only with
+# libao as the audio method and plays nothing audible here. With
+# speech_symbols=off set before this is sourced, the symbol rules are off,
+# as in a configuration without them: the synthesizer gets Orca's text.
 speech_dir=$orca_dir/speech
-mkdir -p "$speech_dir/modules"
-cat >"$speech_dir/speechd.conf" <<CONF
-LogLevel 5
-LogDir "$orca_dir"
+cp -r /etc/speech-dispatcher "$speech_dir"
+sed -i -e 's/^LogLevel .*/LogLevel 5/' -e "s|^LogDir .*|LogDir \"$orca_dir\"|" "$speech_dir/speechd.conf"
+cat >>"$speech_dir/speechd.conf" <<CONF
 AudioOutputMethod "libao"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 LanguageDefaultModule "de" "dummy"
 DefaultLanguage "de"
 CONF
+[ "${speech_symbols:-on}" = on ] || sed -i 's/^SymbolsPreproc .*/SymbolsPreproc "no"/' "$speech_dir/speechd.conf"
 export SPEECHD_ADDRESS="unix_socket:$orca_dir/speechd.sock"
 speech-dispatcher --run-single --timeout 0 --config-dir "$speech_dir" \
     --communication-method unix_socket --socket-path "$orca_dir/speechd.sock" \

@@ -153,52 +153,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EventRow{"StartIsNegativeOnlyTheSignsPanelAndTheMessageBox", "", "solve",
                  Solved + "statusSign=negativ; messageBox=1"},
-        EventRow{"ZeroDiscriminantCountsAsPositive", "b=2", "solve",
-                 Solved
-                     + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-1,00; statusX1=-1,00; "
-                       "x2=-1,00; statusX2=-1,00; "
-                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -1,00, x2 = -1,00"},
-        EventRow{"IntegerPathLeavesPAndQTheWholeNumbers", "b=5 c=6", "solve",
-                 Solved
-                     + "statusSign=positiv; sign=positiv; statusRoot=0,50; x1=-2,00; statusX1=-2,00; "
-                       "x2=-3,00; statusX2=-3,00; "
-                       "announcement=positiv, Wurzelausdruck 0,50, x1 = -2,00, x2 = -3,00"},
+        EventRow{
+            "ZeroDiscriminantCountsAsPositive", "b=2", "solve",
+            Solved
+                + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-1,00; statusX1=-1,00; "
+                  "x2=-1,00; statusX2=-1,00; "
+                  "announcement=positiv, Wurzelausdruck 0,00, x1 gleich minus 1,00, x2 gleich minus 1,00"},
+        EventRow{
+            "IntegerPathLeavesPAndQTheWholeNumbers", "b=5 c=6", "solve",
+            Solved
+                + "statusSign=positiv; sign=positiv; statusRoot=0,50; x1=-2,00; statusX1=-2,00; "
+                  "x2=-3,00; statusX2=-3,00; "
+                  "announcement=positiv, Wurzelausdruck 0,50, x1 gleich minus 2,00, x2 gleich minus 3,00"},
         EventRow{"IntegerPathAtTheExtremes", "b=100 c=0", "solve",
                  Solved
                      + "statusSign=positiv; sign=positiv; statusRoot=50,00; x1=0,00; statusX1=0,00; "
                        "x2=-100,00; statusX2=-100,00; "
-                       "announcement=positiv, Wurzelausdruck 50,00, x1 = 0,00, x2 = -100,00"},
+                       "announcement=positiv, Wurzelausdruck 50,00, x1 gleich 0,00, x2 gleich minus 100,00"},
         EventRow{"NegativeZeroShowsWithoutSign", "b=0 c=0", "solve",
                  Solved
                      + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=0,00; statusX1=0,00; "
                        "x2=0,00; statusX2=0,00; "
-                       "announcement=positiv, Wurzelausdruck 0,00, x1 = 0,00, x2 = 0,00"},
-        EventRow{"DoublePathGivesTheBoxFourPlaces", "b=5 c=2 a=2", "solve",
-                 Solved
-                     + "fractionB=2,5000; fractionC=1,0000; statusSign=positiv; sign=positiv; "
-                       "statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
-                       "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
-        EventRow{"DoublePathComputesPAndQAgainAfterBAndC", "a=2 b=5 c=2", "solve",
-                 Solved
-                     + "p=2,5000; q=1,0000; fractionB=2,5000; fractionC=1,0000; statusSign=positiv; "
-                       "sign=positiv; statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
-                       "announcement=positiv, Wurzelausdruck 0,75, x1 = -0,50, x2 = -2,00"},
-        EventRow{"NineSixOneIsAnExactDoubleRoot", "b=6 a=9", "solve",
-                 Solved
-                     + "fractionB=0,6700; fractionC=0,1100; statusSign=positiv; sign=positiv; "
-                       "statusRoot=0,00; x1=-0,33; statusX1=-0,33; x2=-0,33; statusX2=-0,33; "
-                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -0,33, x2 = -0,33"},
+                       "announcement=positiv, Wurzelausdruck 0,00, x1 gleich 0,00, x2 gleich 0,00"},
+        EventRow{
+            "DoublePathGivesTheBoxFourPlaces", "b=5 c=2 a=2", "solve",
+            Solved
+                + "fractionB=2,5000; fractionC=1,0000; statusSign=positiv; sign=positiv; "
+                  "statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
+                  "announcement=positiv, Wurzelausdruck 0,75, x1 gleich minus 0,50, x2 gleich minus 2,00"},
+        EventRow{
+            "DoublePathComputesPAndQAgainAfterBAndC", "a=2 b=5 c=2", "solve",
+            Solved
+                + "p=2,5000; q=1,0000; fractionB=2,5000; fractionC=1,0000; statusSign=positiv; "
+                  "sign=positiv; statusRoot=0,75; x1=-0,50; statusX1=-0,50; x2=-2,00; statusX2=-2,00; "
+                  "announcement=positiv, Wurzelausdruck 0,75, x1 gleich minus 0,50, x2 gleich minus 2,00"},
+        EventRow{
+            "NineSixOneIsAnExactDoubleRoot", "b=6 a=9", "solve",
+            Solved
+                + "fractionB=0,6700; fractionC=0,1100; statusSign=positiv; sign=positiv; "
+                  "statusRoot=0,00; x1=-0,33; statusX1=-0,33; x2=-0,33; statusX2=-0,33; "
+                  "announcement=positiv, Wurzelausdruck 0,00, x1 gleich minus 0,33, x2 gleich minus 0,33"},
         EventRow{"TenIsNotOneNegativeOnTheDoublePath", "a=10", "solve",
                  Solved + "fractionB=0,1000; fractionC=0,1000; statusSign=negativ; messageBox=1"},
         EventRow{"NegativeAfterAStepKeepsEveryOtherText", "a=2 b=2", "solve",
                  Solved
                      + "p=1,0000; fractionB=1,0000; fractionC=0,5000; "
                        "statusSign=negativ; messageBox=1"},
-        EventRow{"ABackToOneTakesTheIntegerPathAndKeepsThePreview", "b=4 c=4 a=2 a=1", "solve",
-                 Solved
-                     + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-2,00; statusX1=-2,00; "
-                       "x2=-2,00; statusX2=-2,00; "
-                       "announcement=positiv, Wurzelausdruck 0,00, x1 = -2,00, x2 = -2,00"},
+        EventRow{
+            "ABackToOneTakesTheIntegerPathAndKeepsThePreview", "b=4 c=4 a=2 a=1", "solve",
+            Solved
+                + "statusSign=positiv; sign=positiv; statusRoot=0,00; x1=-2,00; statusX1=-2,00; "
+                  "x2=-2,00; statusX2=-2,00; "
+                  "announcement=positiv, Wurzelausdruck 0,00, x1 gleich minus 2,00, x2 gleich minus 2,00"},
         EventRow{"NegativeAfterARepeatKeepsTheQuestionMarks", "b=2 solve repeat", "solve",
                  Solved + "statusSign=negativ; messageBox=1"}),
     rowName);
@@ -250,7 +256,8 @@ TEST_F(FormTest, NumbersTakeTheDecimalMarkOfTheirEvent)
     run(form, "solve");
     const Entries shown = entriesOf(form.view());
     EXPECT_EQ(shown.at("fractionB"), "2.5000");
-    EXPECT_EQ(shown.at("announcement"), "positiv, Wurzelausdruck 0.75, x1 = -0.50, x2 = -2.00");
+    EXPECT_EQ(shown.at("announcement"),
+              "positiv, Wurzelausdruck 0.75, x1 gleich minus 0.50, x2 gleich minus 2.00");
 }
 
 TEST(FormConstants, RangesAndMessageBoxTexts)

@@ -4,6 +4,7 @@
 // object exists.
 #include "app/startup/commandline.h"
 #include "app/startup/displaycheck.h"
+#include "app/startup/scalefactor.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,8 @@ private slots:
     void onlyPlacementOptionsReachTheToolkit();
     void displayProblem_data();
     void displayProblem();
+    void scaleFactor_data();
+    void scaleFactor();
 };
 
 void StartupChecksTest::onlyPlacementOptionsReachTheToolkit_data()
@@ -208,6 +211,50 @@ void StartupChecksTest::displayProblem()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     applyEnvironment(environment);
     QCOMPARE(DisplayCheck(platformOption, displayOption).problem(), problem);
+}
+
+void StartupChecksTest::scaleFactor_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<std::optional<QSize>>("screen");
+    QTest::addColumn<bool>("ignored");
+
+    const std::optional<QSize> unknown;
+    const std::optional<QSize> fullHd(QSize(1920, 1080));
+    QTest::newRow("not set") << QByteArray() << fullHd << false;
+    QTest::newRow("no number, which the toolkit ignores itself") << QByteArray("gross") << fullHd << false;
+    QTest::newRow("the designed size") << QByteArray("1") << fullHd << false;
+    QTest::newRow("twice the size on a screen it fits") << QByteArray("2") << fullHd << false;
+    QTest::newRow("half the size, still legible") << QByteArray("0.5") << fullHd << false;
+    QTest::newRow("zero") << QByteArray("0") << fullHd << true;
+    QTest::newRow("zero on a screen unknown") << QByteArray("0.0") << unknown << true;
+    QTest::newRow("negative") << QByteArray("-1") << fullHd << true;
+    QTest::newRow("no finite number") << QByteArray("inf") << fullHd << true;
+    QTest::newRow("not a number") << QByteArray("nan") << unknown << true;
+    QTest::newRow("too small to read") << QByteArray("0.0001") << fullHd << true;
+    QTest::newRow("just under half") << QByteArray("0.49") << unknown << true;
+    QTest::newRow("wider than the screen") << QByteArray("3") << fullHd << true;
+    QTest::newRow("a hundredfold window") << QByteArray("100") << fullHd << true;
+    QTest::newRow("a hundredfold window where the screen is unknown")
+        << QByteArray("100") << unknown << false;
+    QTest::newRow("taller than a wide, low screen")
+        << QByteArray("2") << std::optional<QSize>(QSize(3840, 800)) << true;
+}
+
+void StartupChecksTest::scaleFactor()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(std::optional<QSize>, screen);
+    QFETCH(bool, ignored);
+
+    const QString problem = unusableScaleFactor(value, DesignedWindowSize, screen);
+    QCOMPARE(!problem.isEmpty(), ignored);
+    if (ignored) {
+        // One line that names the value as it was given.
+        QVERIFY2(problem.contains(QStringLiteral("\u201E%1\u201C").arg(QString::fromLatin1(value))),
+                 qPrintable(problem));
+        QVERIFY(!problem.contains(QLatin1Char('\n')));
+    }
 }
 
 QTEST_APPLESS_MAIN(StartupChecksTest)

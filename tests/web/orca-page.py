@@ -3,8 +3,9 @@
 """Works the web edition in a real browser with keys alone and checks what Orca says.
 
 Arguments: firefox or chromium, the site's folder, the speech-dispatcher log
-that holds Orca's utterances, and a folder for the browser's profile. The
-site is served on 127.0.0.1; the browser opens it in a window of its own
+that holds Orca's utterances, and a folder for the browser's profile; the
+live region must carry the native form core's sentence after Lösen, read
+through the form-events that QUADRATIK_FORM_EVENTS names. The site is served on 127.0.0.1; the browser opens it in a window of its own
 (kiosk mode: the page and nothing else), and once the page's solver is
 ready, keys go to the active window through the X server as if typed.
 After each key the log is polled until Orca has said what a user must hear
@@ -15,7 +16,10 @@ The run: Tab to the stepper of a, Up to 2, Tab to b, Down to 0 and Up to 5
 (Orca stays silent when a value equals the last one it spoke, so b is
 first stepped away from a's 2), Tab to c, Up to 2, Tab to Lösen, Enter,
 Enter on Wiederholen, Enter on Lösen at 1, 1, 1, which opens the message
-box, and Escape.
+box, and Escape. After the solve, what the synthesizer is handed of the
+result sentence (after speech-dispatcher's symbol rules, which Debian's
+configuration has on) must say "gleich" before each root and "minus" before
+each negative one: Orca reads a live region at its lowest punctuation level.
 """
 
 import functools
@@ -34,11 +38,10 @@ _spec = importlib.util.spec_from_file_location("orca_keys", os.path.join(HERE, "
 orca_keys = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(orca_keys)
 SpeechLog, Failure, press = orca_keys.SpeechLog, orca_keys.Failure, orca_keys.press
+SOLVED_EVENTS = ("b=5", "c=2", "a=2", "solve")
 
-# The texts from their homes (tests/lib/program_window.py): the sentence is
-# the form core's after the solve of 2x² + 5x + 2 = 0.
+# The texts from their homes (tests/lib/program_window.py).
 TITLE, BOX_TITLE, BOX_TEXT = orca_keys.TITLE, orca_keys.BOX_TITLE, orca_keys.BOX_TEXT
-RESULTS = orca_keys.program_window.form_view("b=5", "c=2", "a=2", "solve")["announcement"]
 READY_SECONDS = 60
 
 
@@ -70,7 +73,8 @@ SAY_ALL = "Say All from the top"
 SAY_ALL_STALL_SECONDS = 5
 SAY_ALL_RESUMES = 3
 SUBSCRIPT = r"tiefgestellt|subscript"
-STEPS = [
+def steps(results):
+    return [
     ("Tab", "Tab to the stepper of a", [stepper("a", 1)], []),
     ("Up", "a up to 2", [spoken_value(2)], []),
     ("Tab", "Tab to the stepper of b", [stepper("b", 1)], []),
@@ -85,7 +89,7 @@ STEPS = [
     ("Tab", "Tab to Lösen", [button("Lösen")], [GREYED]),
     # The focus goes on to Wiederholen; the sentence is read as it is
     # written, x1 and x2 with no word for a subscript.
-    ("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(RESULTS)}\.?$", button("Wiederholen")],
+    ("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(results)}\.?$", button("Wiederholen")],
      [SUBSCRIPT, GREYED]),
     ("Return", "Enter on Wiederholen starts over", [button("Lösen")], [GREYED]),
     ("Return", "Enter solves 1, 1, 1: the message box",
@@ -97,7 +101,7 @@ STEPS = [
     # word for a role. The last words are the status bar's sign.
     ("ctrl+Home KP_Add", SAY_ALL, [r"\bLösen\b", r"(^|\s)negativ\.?$"],
      [SUBSCRIPT, r"^x\.?$", r"\bPanel\b"]),
-]
+    ]
 
 
 def serve(site):
@@ -197,11 +201,13 @@ def read_on_when_stalled(log, meaning, expected):
 
 
 def run(browser, log, explore):
+    solved = orca_keys.program_window.form_view(*SOLVED_EVENTS)
+    results = solved["announcement"]
     # Orca tells when the page has loaded; the first key comes after that.
     said = log.wait_for("the page at start", rf"^Laden von {re.escape(TITLE)} abgeschlossen")
     print(f"start: {said}")
     failures = []
-    for keys, meaning, expected, unwanted in STEPS:
+    for keys, meaning, expected, unwanted in steps(results):
         log.mark()
         press(keys)
         if explore:
@@ -227,9 +233,14 @@ def run(browser, log, explore):
             if any(re.search(pattern, u) for u in said):
                 failures.append(f"{meaning}: Orca said {said!r}, with {pattern!r} among it")
         if keys == "Return" and "solves 2, 5, 2" in meaning:
-            count = sum(1 for u in said if RESULTS in u)
+            count = sum(1 for u in said if results in u)
             if count != 1:
                 failures.append(f"{meaning}: the result sentence was said {count} times: {said!r}")
+            try:
+                mode, text = orca_keys.check_heard(solved, log.synthesized_since_mark(), meaning)
+                print(f"{keys} ({meaning}): the synthesizer was handed {text!r} (told {mode})")
+            except Failure as failure:
+                failures.append(str(failure))
     if failures:
         raise Failure("; ".join(failures))
 

@@ -4,8 +4,11 @@
 # alone, typed through the X server, work the page in a real browser window
 # (Firefox ESR or Chromium) under a private Xvfb, session bus and
 # accessibility bus, with the same window manager, speech-dispatcher and
-# Orca set-up as the desktop program's test. orca-page.py serves the site,
-# starts the browser, types and checks what Orca said; it prints what was
+# Orca set-up as the desktop program's test (speech-dispatcher with Debian's
+# own configuration). orca-page.py serves the site, starts the browser,
+# types and checks what Orca said, and what the synthesizer was handed of
+# the result sentence, against the native form core (the build's
+# tools/form-events, which QUADRATIK_FORM_EVENTS names); it prints what was
 # said after each key.
 #   page-orca.sh firefox|chromium SITE_DIR
 set -euo pipefail

@@ -133,7 +133,7 @@ async function main() {
                 if (row.sign === 'negativ') {
                     if (!after.dialogOpen)
                         problems.push(`Lösen at ${a}, ${b}, ${c} opened no message box`);
-                } else if (after.announcement !== `${row.sign}, Wurzelausdruck ${row.root}, x1 = ${row.x1}, x2 = ${row.x2}`)
+                } else if (after.announcement !== golden.view([], a, b, c, 'solve').get('announcement'))
                     problems.push(`Lösen at ${a}, ${b}, ${c} announced ${JSON.stringify(after.announcement)}`);
             }
             if (after.dialogOpen && !after.focusInDialog)

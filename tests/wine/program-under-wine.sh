@@ -7,7 +7,7 @@
 # up it is asked for its UI Automation root, as a screen reader does first,
 # so that the program runs with its accessibility bridge awake.
 #   program-under-wine.sh PROGRAM.exe OUTPUT_DIR LOCALE DECIMAL_MARK CLOSE \
-#                         FIRST_REQUEST.exe [RECORDER.dll]
+#                         FIRST_REQUEST.exe [RECORDER.dll FORM_EVENTS.exe]
 # LOCALE is the Unix locale Wine takes the user's regional settings from;
 # DECIMAL_MARK is the mark the results must show with it. CLOSE is how the
 # program is ended: "button" (Schließen) or "alt-c" (Alt+C). The German run
@@ -20,6 +20,9 @@
 # Wine's own, the run also checks what a screen reader is told: the spoken
 # result after Lösen and nothing after Wiederholen, the message box read as
 # a dialog with its text, and the new value of the stepper stepped by Up.
+# The spoken result is the form core's sentence for the same steps, as
+# FORM_EVENTS.exe (tools/form-events) gives it, with DECIMAL_MARK in its
+# numbers.
 set -euo pipefail
 program=$1
 outdir=$2
@@ -28,6 +31,7 @@ mark=$4
 close=$5
 first_request=$6
 recorder=${7:-}
+form_events=${8:-}
 mkdir -p "$outdir"
 lib=$(dirname "$0")/../lib
 . "$lib/xvfb-session.sh"
@@ -99,7 +103,9 @@ expect_recorded() {  # WHAT PATTERN
     recorded "$2" | sed 's/^/    /'
 }
 # The sentence a screen reader speaks after Lösen on 2, 5, 2, once only.
-sentence="positiv, Wurzelausdruck 0${mark}75, x1 = -0${mark}50, x2 = -2${mark}00"
+[ -z "$recorder" ] ||
+    sentence=$(wine "$form_events" b=5 c=2 a=2 solve |
+        sed -n -E "s/^announcement\t//; T; s/([0-9]),([0-9])/\1${mark}\2/g; p")
 spoken_once() {
     local spoken
     spoken=$(recorded '^notification ')
