@@ -392,7 +392,7 @@ check-reproducible: deps-windows
 # packages are DEB_PACKAGES.
 DEB_DIR          ?= build-deb
 DEB_CROSS_ARCHES ?= arm64
-DEB_PACKAGES     := dpkg-dev debhelper devscripts lintian git xz-utils autopkgtest appstream
+DEB_PACKAGES     := dpkg-dev debhelper devscripts lintian git xz-utils autopkgtest appstream appstream-compose file
 APT_GET          := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900
 
 .PHONY: deb check-deb deps-deb
@@ -418,9 +418,10 @@ deb: deps-deb
 # fortify, read-only relocations, immediate binding; not the control-flow
 # protection of x86's CET, which Debian 12's build flags do not give any
 # package, nor stack clash protection, which it reports only as known or
-# unknown); and autopkgtest running
+# unknown); autopkgtest running
 # debian/tests on the host (it installs the package, which is removed again
-# afterwards unless it was installed before).
+# afterwards unless it was installed before); and the AppStream data a
+# software centre builds from the package (tools/check-appstream.sh).
 check-deb: deb
 	lintian --pedantic --info --fail-on error,warning,pedantic $(DEB_DIR)/*.changes
 	@for deb in $(DEB_DIR)/quadratik_*.deb; do \
@@ -431,6 +432,7 @@ check-deb: deb
 	status=0; autopkgtest $(DEB_DIR)/quadratik_*_$$(dpkg --print-architecture).deb \
 	  $(DEB_DIR)/quadratik_*.dsc -- null || status=$$?; \
 	[ "$$installed" != 0 ] || dpkg --purge quadratik > /dev/null; exit $$status
+	tools/check-appstream.sh $(DEB_DIR)/quadratik_*_$$(dpkg --print-architecture).deb $(DEB_DIR)/appstream
 
 # ---- Formatting ----------------------------------------------------------
 # The C++ sources follow .clang-format, written for Debian 12's clang-format
