@@ -370,15 +370,21 @@ bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed
-# out (Windows program, setup, MSI, zip; the amd64 .deb); it prints both
-# SHA-256 sums of each and shows where files differ.
+# out for Windows (program, setup, MSI, zip); it prints both SHA-256 sums
+# of each and shows where files differ. Then Debian's reprotest builds the
+# Debian package twice, the second time with the build's surroundings
+# varied (tools/reprotest-deb.sh says which and why not the others), and
+# the .deb files must be the same bit for bit.
 REPRODUCIBLE_DIR ?= build-reproducible
+REPROTEST_PACKAGES := reprotest disorderfs faketime diffoscope-minimal
 
 # It asks for Qt's prefix itself rather than through build-windows/, so
 # that it can run beside check-windows.
 .PHONY: check-reproducible
-check-reproducible: deps-windows
+check-reproducible: deps-windows deps-deb
+	@$(MAKE) --no-print-directory deps PACKAGES="$(REPROTEST_PACKAGES)"
 	qt=$$($(QT_WINDOWS)) && JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$qt"
+	JOBS=$(JOBS) tools/reprotest-deb.sh $(REPRODUCIBLE_DIR)/deb
 
 # ---- The Debian packages ------------------------------------------------
 # `make deb` builds the Debian packages of the checked-out commit from
@@ -461,7 +467,7 @@ check-format: deps-format
 deps-all: arm64-architecture
 	@$(MAKE) --no-print-directory deps \
 	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(FORMAT_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
-	            $(DEB_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
+	            $(DEB_PACKAGES) $(REPROTEST_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
 
 # The two long builds of a fresh machine, each into its cache outside the
 # work tree: MPFR for WebAssembly, then Qt for Windows. Their scripts lock
