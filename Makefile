@@ -440,6 +440,19 @@ check-deb: deb
 	[ "$$installed" != 0 ] || dpkg --purge quadratik > /dev/null; exit $$status
 	tools/check-appstream.sh $(DEB_DIR)/quadratik_*_$$(dpkg --print-architecture).deb $(DEB_DIR)/appstream
 
+# The source package built by sbuild in a clean Debian 12 chroot, with its
+# tests (tools/build-deb-in-chroot.sh): a build dependency missing from
+# debian/control fails it. The chroot is made once by debootstrap into a
+# cache outside the work tree and registered with schroot.
+DEB_CHROOT_DIR     ?= build-deb-chroot
+DEB_CHROOT_CACHE   ?= $(HOME)/.cache/quadratik/sbuild-bookworm-$(shell dpkg --print-architecture)
+DEB_CHROOT_PACKAGES := sbuild schroot debootstrap
+
+.PHONY: check-deb-chroot
+check-deb-chroot: deps-deb
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_CHROOT_PACKAGES)"
+	JOBS=$(JOBS) tools/build-deb-in-chroot.sh $(DEB_CHROOT_DIR) $(DEB_CHROOT_CACHE)
+
 # ---- Formatting ----------------------------------------------------------
 # The C++ sources follow .clang-format, written for Debian 12's clang-format
 # (version 14): `make format` rewrites them in place, `make check-format`
@@ -467,7 +480,7 @@ check-format: deps-format
 deps-all: arm64-architecture
 	@$(MAKE) --no-print-directory deps \
 	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(FORMAT_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
-	            $(DEB_PACKAGES) $(REPROTEST_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
+	            $(DEB_PACKAGES) $(REPROTEST_PACKAGES) $(DEB_CHROOT_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
 
 # The two long builds of a fresh machine, each into its cache outside the
 # work tree: MPFR for WebAssembly, then Qt for Windows. Their scripts lock
