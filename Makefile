@@ -430,6 +430,7 @@ deb: deps-deb
 # software centre builds from the package (tools/check-appstream.sh).
 check-deb: deb
 	lintian --pedantic --info --fail-on error,warning,pedantic $(DEB_DIR)/*.changes
+	@echo "lintian: no error, warning or pedantic tag on $$(cd $(DEB_DIR) && echo *.changes)"
 	@for deb in $(DEB_DIR)/quadratik_*.deb; do \
 	  rm -rf $(DEB_DIR)/unpacked && dpkg-deb -x $$deb $(DEB_DIR)/unpacked && \
 	  echo "$$(basename $$deb):" && hardening-check --nocfprotection $(DEB_DIR)/unpacked/usr/bin/quadratik || exit 1; \
