@@ -422,12 +422,12 @@ deb: deps-deb
 # .changes, source and binaries, failing on any error, warning or pedantic
 # tag; hardening-check on each package's program (PIE, stack protector,
 # fortify, read-only relocations, immediate binding; not the control-flow
-# protection of x86's CET, which Debian 12's build flags do not give any
-# package, nor stack clash protection, which it reports only as known or
-# unknown); autopkgtest running
-# debian/tests on the host (it installs the package, which is removed again
-# afterwards unless it was installed before); and the AppStream data a
-# software centre builds from the package (tools/check-appstream.sh).
+# protection of x86's CET, which Debian 12's build flags give no package,
+# and stack clash protection it reports without failing); autopkgtest
+# running debian/tests on the host (it installs the package, which is
+# removed again afterwards unless it was installed before); and the
+# AppStream data a software centre builds from the package
+# (tools/check-appstream.sh).
 check-deb: deb
 	lintian --pedantic --info --fail-on error,warning,pedantic $(DEB_DIR)/*.changes
 	@echo "lintian: no error, warning or pedantic tag on $$(cd $(DEB_DIR) && echo *.changes)"
