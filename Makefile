@@ -177,7 +177,7 @@ check-valgrind: deps-checks $(BUILD_DIR)/CMakeCache.txt
 # folder of its own and run under emulation. Both compare solver-table's
 # output with the native build's, so they build that one first.
 #   make check-arm64    the whole program for 64-bit ARM Linux, tests under
-#                       qemu-user, and its Debian package
+#                       qemu-user (its Debian package comes from `make deb`)
 #   make check-windows  the whole program for 64-bit Windows against Qt
 #                       built from Debian's source, its tests and the real
 #                       program under Wine
@@ -186,7 +186,7 @@ WINDOWS_DIR ?= build-windows
 NATIVE_TABLE := $(BUILD_DIR)/tools/solver-table
 NATIVE_FORM  := $(BUILD_DIR)/tools/form-events
 
-ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user dpkg-dev lintian \
+ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
                   libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
                   qt6-wayland:arm64
@@ -245,8 +245,6 @@ check-arm64: deps-arm64 native-table
 	cmake --build $(ARM64_DIR) -j$(JOBS)
 	ctest --test-dir $(ARM64_DIR) --output-on-failure -j$(JOBS) --timeout 300 -E '$(ARM64_TESTS_EXCLUDED)'
 	$(call same-table,qemu-aarch64 $(ARM64_DIR)/tools/solver-table)
-	cd $(ARM64_DIR) && cpack -G DEB
-	lintian --fail-on error $(ARM64_DIR)/quadratik_*_arm64.deb
 
 # Qt for Windows is built once from Debian's qt6-base source package (half
 # an hour or more on 2 cores) into a cache outside the work tree, named by the
@@ -389,15 +387,89 @@ bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed
-# out (Windows program, setup, MSI, zip; the amd64 .deb); it prints both
-# SHA-256 sums of each and shows where files differ.
+# out for Windows (program, setup, MSI, zip); it prints both SHA-256 sums
+# of each and shows where files differ. Then Debian's reprotest builds the
+# Debian package twice, the second time with the build's surroundings
+# varied (tools/reprotest-deb.sh says which and why not the others), and
+# the .deb files must be the same bit for bit.
 REPRODUCIBLE_DIR ?= build-reproducible
+REPROTEST_PACKAGES := reprotest disorderfs faketime diffoscope-minimal
 
 # It asks for Qt's prefix itself rather than through build-windows/, so
 # that it can run beside check-windows.
 .PHONY: check-reproducible
-check-reproducible: deps-windows
+check-reproducible: deps-windows deps-deb
+	@$(MAKE) --no-print-directory deps PACKAGES="$(REPROTEST_PACKAGES)"
 	qt=$$($(QT_WINDOWS)) && JOBS=$(JOBS) tools/check-reproducible.sh $(REPRODUCIBLE_DIR) "$$qt"
+	JOBS=$(JOBS) tools/reprotest-deb.sh $(REPRODUCIBLE_DIR)/deb
+
+# ---- The Debian packages ------------------------------------------------
+# `make deb` builds the Debian packages of the checked-out commit from
+# debian/ into $(DEB_DIR) (tools/build-deb.sh): the orig tarball made from
+# git, the source package, the binary package of this machine with its
+# .changes (dh_auto_test runs the tests) and, by Debian's cross building,
+# the arm64 package with its own .changes. Their build dependencies are
+# debian/control's Build-Depends, installed by `apt-get build-dep` for
+# each architecture (and the cross and nocheck profiles) where
+# dpkg-checkbuilddeps finds one missing; the tools that build and check
+# packages are DEB_PACKAGES.
+DEB_DIR          ?= build-deb
+DEB_CROSS_ARCHES ?= arm64
+DEB_PACKAGES     := dpkg-dev debhelper devscripts lintian git xz-utils autopkgtest appstream appstream-compose file
+APT_GET          := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900
+
+.PHONY: deb check-deb deps-deb
+
+deps-deb: arm64-architecture
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_PACKAGES)"
+	@for arch in "" $(DEB_CROSS_ARCHES); do \
+	  check=; build_dep=; \
+	  if [ -n "$$arch" ]; then check="-a$$arch -Pcross,nocheck"; build_dep="-a $$arch -P cross,nocheck"; fi; \
+	  dpkg-checkbuilddeps $$check debian/control 2>/dev/null && continue; \
+	  if [ "$$(id -u)" != 0 ]; then dpkg-checkbuilddeps $$check debian/control; exit 1; fi; \
+	  echo "Installing the build dependencies in debian/control$${arch:+ for $$arch}"; \
+	  $(APT_GET) update && $(APT_GET) build-dep -y $$build_dep ./ || exit 1; \
+	done
+
+deb: deps-deb
+	JOBS=$(JOBS) tools/build-deb.sh $(DEB_DIR) $(DEB_CROSS_ARCHES)
+
+# The packages of `make deb` as a distribution checks them, each tool's
+# verdict printed: lintian (pedantic, with its explanations) on every
+# .changes, source and binaries, failing on any error, warning or pedantic
+# tag; hardening-check on each package's program (PIE, stack protector,
+# fortify, read-only relocations, immediate binding; not the control-flow
+# protection of x86's CET, which Debian 12's build flags give no package,
+# and stack clash protection it reports without failing); autopkgtest
+# running debian/tests on the host (it installs the package, which is
+# removed again afterwards unless it was installed before); and the
+# AppStream data a software centre builds from the package
+# (tools/check-appstream.sh).
+check-deb: deb
+	lintian --pedantic --info --fail-on error,warning,pedantic $(DEB_DIR)/*.changes
+	@echo "lintian: no error, warning or pedantic tag on $$(cd $(DEB_DIR) && echo *.changes)"
+	@for deb in $(DEB_DIR)/quadratik_*.deb; do \
+	  rm -rf $(DEB_DIR)/unpacked && dpkg-deb -x $$deb $(DEB_DIR)/unpacked && \
+	  echo "$$(basename $$deb):" && hardening-check --nocfprotection $(DEB_DIR)/unpacked/usr/bin/quadratik || exit 1; \
+	done
+	@installed=$$(dpkg-query -W -f='$${Status}' quadratik 2>/dev/null | grep -c 'ok installed'); \
+	status=0; autopkgtest $(DEB_DIR)/quadratik_*_$$(dpkg --print-architecture).deb \
+	  $(DEB_DIR)/quadratik_*.dsc -- null || status=$$?; \
+	[ "$$installed" != 0 ] || dpkg --purge quadratik > /dev/null; exit $$status
+	tools/check-appstream.sh $(DEB_DIR)/quadratik_*_$$(dpkg --print-architecture).deb $(DEB_DIR)/appstream
+
+# The source package built by sbuild in a clean Debian 12 chroot, with its
+# tests (tools/build-deb-in-chroot.sh): a build dependency missing from
+# debian/control fails it. The chroot is made once by debootstrap into a
+# cache outside the work tree and registered with schroot.
+DEB_CHROOT_DIR     ?= build-deb-chroot
+DEB_CHROOT_CACHE   ?= $(HOME)/.cache/quadratik/sbuild-bookworm-$(shell dpkg --print-architecture)
+DEB_CHROOT_PACKAGES := sbuild schroot debootstrap
+
+.PHONY: check-deb-chroot
+check-deb-chroot: deps-deb
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_CHROOT_PACKAGES)"
+	JOBS=$(JOBS) tools/build-deb-in-chroot.sh $(DEB_CHROOT_DIR) $(DEB_CHROOT_CACHE)
 
 # ---- Formatting ----------------------------------------------------------
 # The C++ sources follow .clang-format, written for Debian 12's clang-format
@@ -426,7 +498,7 @@ check-format: deps-format
 deps-all: arm64-architecture
 	@$(MAKE) --no-print-directory deps \
 	  PACKAGES="$(PACKAGES) $(CHECK_PACKAGES) $(FORMAT_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM64_PACKAGES) \
-	            $$(command -v npm >/dev/null || echo npm)"
+	            $(DEB_PACKAGES) $(REPROTEST_PACKAGES) $(DEB_CHROOT_PACKAGES) $$(command -v npm >/dev/null || echo npm)"
 
 # The two long builds of a fresh machine, each into its cache outside the
 # work tree: MPFR for WebAssembly, then Qt for Windows. Their scripts lock

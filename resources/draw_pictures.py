@@ -292,12 +292,22 @@ def icon_svg():
              curve_c=hex_colour(CURVE_COLOUR), curve_w="%g" % CURVE_WIDTH)
 
 
+# The sizes of the desktop icon theme's renderings besides the window
+# icon's 32 pixels (quadratik.png): each is quadratik-<pixels>.png, drawn
+# at its own size rather than scaled from another.
+THEME_ICON_SIZES = (16, 24, 48, 64, 128, 256)
+
+
+def theme_icon_path(pixels):
+    return os.path.join(HERE, "icon", "quadratik-%d.png" % pixels)
+
+
 def draw_icon():
     folder = os.path.join(HERE, "icon")
     save(icon_png(32), out_path("icon", "quadratik.png", 1))
     save(icon_png(64), out_path("icon", "quadratik.png", 2))
-    save(icon_png(64), os.path.join(folder, "quadratik-64.png"))
-    save(icon_png(128), os.path.join(folder, "quadratik-128.png"))
+    for pixels in THEME_ICON_SIZES:
+        save(icon_png(pixels), theme_icon_path(pixels))
     with open(os.path.join(folder, "quadratik.svg"), "w", encoding="ascii",
               newline="\n") as svg:
         svg.write(icon_svg())
@@ -476,8 +486,7 @@ def check_outputs():
 
     for pixels, path in ((32, out_path("icon", "quadratik.png", 1)),
                          (64, out_path("icon", "quadratik.png", 2)),
-                         (64, os.path.join(HERE, "icon", "quadratik-64.png")),
-                         (128, os.path.join(HERE, "icon", "quadratik-128.png"))):
+                         *((size, theme_icon_path(size)) for size in THEME_ICON_SIZES)):
         icon = Image.open(path)
         label = os.path.basename(path)
         expect(icon.mode == "RGBA" and icon.size == (pixels, pixels),

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Builds the checked-out commit twice, one build after the other, each from
 # a fresh copy of its files (dated the time of copying) in a differently
-# named folder, and compares every file that is handed out: quadratik.exe,
-# the Windows setup, every MSI, the portable zip and the Debian package for
-# amd64. It prints both SHA-256 sums of each file side by side and fails
-# when any file differs, after showing where.
+# named folder, and compares every file that is handed out for Windows:
+# quadratik.exe, the setup, every MSI and the portable zip. It prints both
+# SHA-256 sums of each file side by side and fails when any file differs,
+# after showing where. (The Debian package is built twice by Debian's
+# reprotest, tools/reprotest-deb.sh.)
 #   tools/check-reproducible.sh WORK_DIR QT_WINDOWS_PREFIX
 # Both builds are release builds of only what is handed out, without tests
 # and developer tools. The build date is the commit's (SOURCE_DATE_EPOCH), as in
@@ -27,18 +28,13 @@ echo "check-reproducible: commit $commit, build date $(date -u -d "@$SOURCE_DATE
 rm -rf "$work"
 mkdir -p "$work"
 
-# build_once FOLDER: the source copy, the Linux build with its package and
-# the Windows build, and the files handed out gathered in FOLDER/out.
+# build_once FOLDER: the source copy and the Windows build, and the files
+# handed out gathered in FOLDER/out.
 build_once() {
     local dir=$work/$1 start=$SECONDS
     mkdir -p "$dir/source" "$dir/out"
     git -C "$root" archive --format=tar "$commit" | tar -x -m -C "$dir/source"
     echo "check-reproducible: building in $dir"
-    cmake -S "$dir/source" -B "$dir/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=OFF -DQUADRATIK_BUILD_BENCHMARKS=OFF > "$dir/linux.log"
-    # Only what the packages hold is built: no developer tools.
-    cmake --build "$dir/linux" -j"$jobs" --target quadratik packaging_documents >> "$dir/linux.log"
-    (cd "$dir/linux" && cpack -G DEB >> "$dir/linux.log")
     cmake -S "$dir/source" -B "$dir/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$dir/source/cmake/toolchains/x86_64-w64-mingw32.cmake" \
         -DQUADRATIK_QT_WINDOWS="$qt_windows" \
@@ -47,8 +43,7 @@ build_once() {
     cmake --build "$dir/windows" -j"$jobs" --target installer msi portable-zip >> "$dir/windows.log"
     local file
     for file in "$dir/windows/bin/quadratik.exe" "$dir/windows"/quadratik-*.exe \
-                "$dir/windows"/quadratik-*.msi "$dir/windows"/quadratik-*.zip \
-                "$dir/linux"/quadratik_*_amd64.deb; do
+                "$dir/windows"/quadratik-*.msi "$dir/windows"/quadratik-*.zip; do
         [ ! -e "$file" ] || cp "$file" "$dir/out/"
     done
     echo "check-reproducible: built in $dir in $((SECONDS - start)) s"
@@ -66,12 +61,6 @@ show_difference() {
             for entry in $(unzip -Z1 "$a"); do
                 cmp -s <(unzip -p "$a" "$entry") <(unzip -p "$b" "$entry") || echo "entry $entry differs"
             done ;;
-        *.deb)
-            diff <(dpkg-deb -I "$a") <(dpkg-deb -I "$b") || true
-            diff <(dpkg-deb -c "$a") <(dpkg-deb -c "$b") || true
-            mkdir -p "$work/deb-a" "$work/deb-b"
-            dpkg-deb -x "$a" "$work/deb-a"; dpkg-deb -x "$b" "$work/deb-b"
-            diff -r "$work/deb-a" "$work/deb-b" || true ;;
     esac
     echo "   first differing bytes (offset, octal values):"
     cmp -l "$a" "$b" 2>&1 | head -n 8 | while read -r offset byte_a byte_b; do
@@ -110,10 +99,8 @@ while read -r name sum_a sum_b mark; do
         show_difference "$work/first/out/$name" "$work/second-build-elsewhere/out/$name"
 done < "$work/sums.txt"
 
-# Neither program may name a folder of the machine that built it.
-mkdir -p "$work/deb"
-dpkg-deb -x "$work/first/out"/quadratik_*_amd64.deb "$work/deb"
-for program in "$work/first/out/quadratik.exe" "$work/deb/usr/bin/quadratik"; do
+# The program may not name a folder of the machine that built it.
+for program in "$work/first/out/quadratik.exe"; do
     paths=$(strings -a "$program" | grep -E '/(root|work|tmp|home)/' || true)
     if [ -n "$paths" ]; then
         echo "check-reproducible: ${program#"$work"/} names folders of the build machine:"

@@ -35,7 +35,8 @@ function(quadratik_platform_layer target)
 endfunction()
 
 # quadratik_platform_packages(): the program's menu entry, metainfo, manual
-# page and the Debian package (packaging/Packaging.cmake).
+# page and documentation (packaging/Packaging.cmake), which the Debian
+# package built from debian/ installs.
 macro(quadratik_platform_packages)
     if(QUADRATIK_WITH_WINDOW)
         include(${PROJECT_SOURCE_DIR}/packaging/Packaging.cmake)

@@ -29,6 +29,3 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 # qemu needs no separate sysroot.
 find_program(QEMU_AARCH64 qemu-aarch64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_AARCH64})
-
-# The Debian package is for arm64.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)

@@ -5,9 +5,9 @@
 # is about this menu entry and program, the program tells Qt the same
 # desktop file name (Wayland desktops match its windows to the entry by it),
 # and the metainfo and Debian changelog announce the version being built.
-#   check-files-agree.sh PREFIX APP_ID VERSION
+#   check-files-agree.sh PREFIX APP_ID VERSION "ICON_SIZE..."
 set -uo pipefail
-prefix=$1 id=$2 version=$3
+prefix=$1 id=$2 version=$3 sizes=$4
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 failures=0
@@ -32,7 +32,7 @@ case $icon in
     */* | *.png | *.svg) fail "Icon=$icon must be a theme name, not a file" ;;
 esac
 [ "$icon" = "$id" ] || fail "Icon=$icon, expected the application id $id"
-for file in 32x32/apps/$icon.png 64x64/apps/$icon.png 128x128/apps/$icon.png scalable/apps/$icon.svg; do
+for file in $(for size in $sizes; do echo "${size}x$size/apps/$icon.png"; done) scalable/apps/$icon.svg; do
     [ -f "$prefix/share/icons/hicolor/$file" ] || fail "Icon=$icon, but hicolor/$file is not installed"
 done
 

@@ -3,9 +3,9 @@
 # Every file the desktop needs is installed where it looks for it: the
 # program, the menu entry, the AppStream metainfo, the icon in each theme
 # size (with a picture of that size), the manual page and the licence.
-#   check-installed-files.sh PREFIX APP_ID
+#   check-installed-files.sh PREFIX APP_ID "SIZE..."
 set -uo pipefail
-prefix=$1 id=$2
+prefix=$1 id=$2 sizes=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -27,7 +27,7 @@ done
 
 # A theme lookup trusts the folder name; an icon drawn at another size would
 # be scaled blurry or shown at the wrong size.
-for size in 32 64 128; do
+for size in $sizes; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$png" ]; then
         fail "missing icon $png"
