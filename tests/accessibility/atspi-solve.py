@@ -25,7 +25,11 @@ import pyatspi  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-from program_window import BOX_TEXT, BOX_TITLE, TITLE  # noqa: E402
+# The message box's texts are read from the form core only when the box is
+# looked for (program_window.BOX_TITLE), so that a run that never opens it
+# (the installed package's test) needs no form-events.
+import program_window  # noqa: E402
+from program_window import TITLE  # noqa: E402
 STATUS_BAR = "Statuszeile"
 DEADLINE_SECONDS = 20
 
@@ -224,14 +228,14 @@ def main(pid, at_stage=lambda stage: None):
 
     def message_box():
         for candidate in children(fresh(app)):
-            if candidate is not None and candidate.name == BOX_TITLE \
+            if candidate is not None and candidate.name == program_window.BOX_TITLE \
                     and candidate.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
                 return candidate
         return None
 
     box = poll("the message box", message_box)
     print(f"ok  message box {box.name!r} with role {box.getRoleName()!r}")
-    find(box, LABELS, name=BOX_TEXT)
+    find(box, LABELS, name=program_window.BOX_TEXT)
     print("ok  message box text")
     expect("panel of the discriminant while the box is up", panel("Vorzeichen der Diskriminante"), "negativ")
     at_stage("message box")

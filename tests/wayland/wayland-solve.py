@@ -180,7 +180,7 @@ class Desktop:
         print(f"ok  centred on the {output['width']} x {output['height']} output, at {x}, {y}")
 
     def message_box(self):
-        title = atspi_solve.BOX_TITLE
+        title = atspi_solve.program_window.BOX_TITLE
         path = os.path.join(self.outdir, "message-box.png")
 
         def drawn():
