@@ -317,7 +317,7 @@ web: wasm-deps
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target solver-module solver-table form-events
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js > $(WEB_DIR)/web/core-start.lines
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --constants > $(WEB_DIR)/web/core-constants.lines
-	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html
+	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html $(WEB_DIR)/hosting
 
 $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
 	@mkdir -p $(WEB_DIR)/npm

@@ -11,10 +11,17 @@ property's text alone; data-ui="NAME.panel.N" is panel N of the status bar
 NAME, with its width (--w) and text. A '&' in a text marks the access key,
 underlined on the page. The marks are taken out.
 
+The places go into a style sheet of their own (PLACES_CSS), one rule per
+element, which the element finds by its data-place attribute, not into
+style attributes: a site served under a strict security policy
+(style-src 'self') may carry no style attribute. A control with a
+place in its parent gets data-place="NAME", a status bar's panel
+data-place="NAME.panel.N".
+
 @CORE_START@ and @CORE_CONSTANTS@ become the contents of the two files the
 form core wrote: its view at the start and its constants.
 
-    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS > index.html
+    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS PLACES_CSS > index.html
 """
 
 import html
@@ -62,10 +69,11 @@ def markup(text):
 
 
 def placed(rect):
-    return f"--x:{rect['x']}px;--y:{rect['y']}px;--w:{rect['width']}px;--h:{rect['height']}px"
+    return f"--x: {rect['x']}px; --y: {rect['y']}px; --w: {rect['width']}px; --h: {rect['height']}px;"
 
 
-def fill(form, template):
+def fill(form, template, places):
+    """The page, and each element's place into places, a list of CSS rules."""
     def resolve(reference):
         """(style, text) for a data-ui reference."""
         name, _, member = reference.partition('.')
@@ -77,7 +85,7 @@ def fill(form, template):
             return (placed(rect) if rect else None), string_property(widget, 'text')
         if member.startswith('panel.'):
             text, width = status_panels(widget)[int(member.split('.')[1])]
-            return f'--w:{width}px', text
+            return f'--w: {width}px;', text
         text = string_property(widget, member)
         if text is None:
             sys.exit(f'fill-page: the control {name} has no property {member}')
@@ -90,7 +98,11 @@ def fill(form, template):
         style, text = resolve(match['reference'])
         attributes = match['before'] + match['after']
         if style:
-            attributes += f' style="{style}"'
+            reference = match['reference']
+            if any(rule.startswith(f'[data-place="{reference}"]') for rule in places):
+                sys.exit(f'fill-page: the template places {reference} twice')
+            attributes += f' data-place="{reference}"'
+            places.append(f'[data-place="{reference}"] {{ {style} }}')
         opening = f"<{match['tag']}{attributes}>"
         if match['empty'] is None:
             return opening
@@ -100,10 +112,14 @@ def fill(form, template):
 
 
 def main():
-    form_ui, template, core_start, core_constants = sys.argv[1:]
+    form_ui, template, core_start, core_constants, places_css = sys.argv[1:]
     form = read_form(form_ui)
+    places = []
     with open(template, encoding='utf-8') as file:
-        page = fill(form, file.read())
+        page = fill(form, file.read(), places)
+    with open(places_css, 'w', encoding='utf-8') as file:
+        file.write('/* Where each control of the form description stands (web/fill-page.py). */\n')
+        file.write(''.join(rule + '\n' for rule in places))
     # Comments of the template are for its readers, not the page's.
     page = re.sub(r"[ \t]*<!--.*?-->\n", "", page, flags=re.DOTALL)
     for marker, path in (('@CORE_START@', core_start), ('@CORE_CONSTANTS@', core_constants)):
