@@ -4,7 +4,10 @@
 // beside a file where there is one, else the file compressed on the fly,
 // brotli where the browser takes it), and at /plain/ the page it is
 // measured against: plain HTML with the same pictures and a Lösen button
-// answered by a line of inline script.
+// answered by a line of inline script; beside it the site's solver behind
+// plain markup (/floor.html, beside solver.wasm), a Lösen button and the line of the answer, which the
+// solver answers (the site's load-solver.js and a few lines of script):
+// what the solver alone costs.
 'use strict';
 
 const fs = require('fs');
@@ -34,6 +37,31 @@ const plainPage = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8">
 <output id="status-discriminant">unbekannt</output>
 </main></body></html>`;
 
+// The floor: the site's solver, loaded as the page loads it, behind plain
+// markup. Its Lösen asks the solver and shows the sign it answers.
+const floorPage = `<!DOCTYPE html><html lang="de"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="description" content="Der Rechenteil allein, hinter einfachem HTML">
+<title>Rechenteil</title>
+<link rel="preload" href="/solver.wasm" as="fetch" crossorigin>
+<script src="/load-solver.js"></script></head><body><main>
+<h1>Rechenteil</h1>
+<button type="button" id="solve">Lösen</button>
+<output id="status-discriminant">unbekannt</output>
+<script src="/floor.js"></script>
+</main></body></html>`;
+const floorScript = `'use strict';
+solverReady.then((solver) => {
+    solver.setDecimalMark(',');
+    solver.view();
+    document.body.classList.add('ready');
+    document.getElementById('solve').addEventListener('click', () => {
+        const sign = solver.solve().split('\\n').find((line) => line.startsWith('statusSign\\t'));
+        document.getElementById('status-discriminant').textContent = sign.slice(sign.indexOf('\\t') + 1);
+    });
+});
+`;
+
 function encodingFor(request) {
     const accepted = String(request.headers['accept-encoding'] || '');
     if (/\bbr\b/.test(accepted))
@@ -49,9 +77,11 @@ function serveSite(siteDir) {
     const compressed = new Map(); // on-the-fly results, by file and encoding
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://localhost');
-        if (url.pathname === '/plain/') {
-            response.writeHead(200, { 'Content-Type': types['.html'], 'Cache-Control': 'no-cache' });
-            response.end(plainPage);
+        const own = { '/plain/': [plainPage, '.html'], '/floor.html': [floorPage, '.html'], '/floor.js': [floorScript, '.js'] };
+        if (own[url.pathname]) {
+            const [text, extension] = own[url.pathname];
+            response.writeHead(200, { 'Content-Type': types[extension], 'Cache-Control': 'no-cache' });
+            response.end(text);
             return;
         }
         const file = path.join(root, url.pathname.endsWith('/') ? url.pathname + 'index.html' : url.pathname);
