@@ -38,7 +38,11 @@ parts=$(mktemp -d)
 trap 'rm -rf "$parts"' EXIT
 
 cp "$here/site/manifest.webmanifest" "$out/"
-cp "$module/solver.wasm" "$out/"
+# The solver as Emscripten links it, made smaller by Binaryen's optimiser
+# for size; check-web checks that it answers every triple as the linked one
+# does (tests/web/wasm-table.js).
+wasm-opt -Os "$module/solver.wasm" -o "$parts/solver.wasm"
+cp "$parts/solver.wasm" "$out/"
 cp "$resources"/pictures/*.png "$out/pictures/"
 cp "$resources"/icon/quadratik.png "$resources"/icon/quadratik-64.png "$resources"/icon/quadratik-128.png \
    "$resources"/icon/quadratik-192.png "$resources"/icon/quadratik-512.png "$resources"/icon/quadratik-maskable-512.png \
@@ -56,7 +60,6 @@ done
 # places.
 scripts="fit.js app.js load-solver.js"
 for f in $scripts noscript.css; do cp "$here/site/$f" "$parts/"; done
-cp "$module/solver.wasm" "$parts/"
 cp -r "$out/pictures" "$out/icon" "$parts/"
 python3 "$here/fill-page.py" "$form_ui" "$here/site/index.html" \
     "$module/core-start.lines" "$module/core-constants.lines" "$parts/places.css" > "$parts/filled.html"
