@@ -525,6 +525,12 @@ async function solverFailures(engine, browser, origin) {
         }
         await page.close();
     }
+    // On a phone, the form reflowed and longer than the screen, the notice
+    // stays in sight at the screen's bottom edge.
+    const page = await browser.newPage(phone);
+    await page.goto(`${origin}/fault/missing/`);
+    await expectFailureSaid(page, 'phone, solver.wasm missing', 'failure-notice');
+    await page.close();
 }
 
 // A solver that comes late: a Lösen pressed meanwhile is told to wait and
