@@ -300,7 +300,7 @@ WEB_ENV  := NODE_PATH=/usr/share/nodejs
 WEB_NODE := $(WEB_ENV) node --no-experimental-fetch
 # The page's checks run in all three engines: Chromium, Firefox ESR and
 # WebKitGTK (its MiniBrowser, driven through WebKitWebDriver under Xvfb).
-WEB_PACKAGES := emscripten nodejs chromium imagemagick python3 brotli firefox-esr webkit2gtk-driver
+WEB_PACKAGES := emscripten binaryen nodejs chromium imagemagick python3 brotli firefox-esr webkit2gtk-driver
 
 .PHONY: web check-web web-screenshots deps-web
 
@@ -329,7 +329,7 @@ web: wasm-deps
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js > $(WEB_DIR)/web/core-start.lines
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --constants > $(WEB_DIR)/web/core-constants.lines
 	$(WEB_NODE) $(WEB_DIR)/tools/form-events.js --fields > $(WEB_DIR)/web/core-fields.lines
-	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html
+	web/build-site.sh $(WEB_DIR)/web $(WEB_DIR)/site $(WEB_DIR)/quadratik.html $(WEB_DIR)/hosting
 
 $(WEB_DIR)/npm/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps-web
 	@mkdir -p $(WEB_DIR)/npm
@@ -354,6 +354,11 @@ check-web: web native-table native-form $(WEB_DIR)/npm/node_modules/.package-loc
 	@date +%s > $(WEB_DIR)/table.start
 	$(call same-table,$(WEB_NODE) $(WEB_DIR)/tools/solver-table.js)
 	@echo "check-web: the table under Node took $$(( $$(date +%s) - $$(cat $(WEB_DIR)/table.start) )) s"
+	@start=$$(date +%s); node tests/web/wasm-table.js $(WEB_DIR)/web/solver.wasm $(WEB_DIR)/web/core-constants.lines > $(WEB_DIR)/linked-views & \
+	site=$$(node tests/web/wasm-table.js $(WEB_DIR)/site/solver.wasm $(WEB_DIR)/web/core-constants.lines); wait $$!; linked=$$(cat $(WEB_DIR)/linked-views); \
+	echo "check-web: the site's solver.wasm (wasm-opt -Os) answers every triple as the linked one: $$site" \
+	     "$$( [ "$$site" = "$$linked" ] && echo same || echo "DIFFERS from $$linked")," \
+	     "took $$(( $$(date +%s) - start )) s"; [ "$$site" = "$$linked" ]
 	$(call timed,the browser suite in three engines,$(WEB_TESTS_ENV) node tests/web/check-web.js \
 	  $(WEB_DIR)/site $(NATIVE_TABLE) window/form1.ui $(NATIVE_FORM) --single-file=$(WEB_DIR)/quadratik.html)
 	$(call timed,random use in Chromium,$(WEB_TESTS_ENV) node tests/web/random-use.js \
@@ -371,9 +376,10 @@ web-screenshots: web native-table native-form $(WEB_DIR)/npm/node_modules/.packa
 # Lighthouse's scores (bench/web/run.js; puppeteer-core and Lighthouse from
 # npm, pinned by bench/web/package-lock.json). It prints figures and judges
 # nothing. BENCH_WEB_RUNS cold loads per page and condition, and
-# BENCH_WEB_LIGHTHOUSE_RUNS Lighthouse runs per page, interleaved.
-BENCH_WEB_RUNS            ?= 7
-BENCH_WEB_LIGHTHOUSE_RUNS ?= 3
+# BENCH_WEB_LIGHTHOUSE_RUNS Lighthouse runs per page, interleaved;
+# AGAINST=OTHER_SITE_DIR measures another build of the site beside it.
+BENCH_WEB_RUNS            ?= 21
+BENCH_WEB_LIGHTHOUSE_RUNS ?= 9
 
 .PHONY: bench-web
 $(WEB_DIR)/bench-npm/node_modules/.package-lock.json: bench/web/package.json bench/web/package-lock.json | deps-web
@@ -383,7 +389,7 @@ $(WEB_DIR)/bench-npm/node_modules/.package-lock.json: bench/web/package.json ben
 
 bench-web: web $(WEB_DIR)/bench-npm/node_modules/.package-lock.json
 	NODE_PATH=$(CURDIR)/$(WEB_DIR)/bench-npm/node_modules node bench/web/run.js \
-	  $(WEB_DIR)/site $(BENCH_WEB_RUNS) $(BENCH_WEB_LIGHTHOUSE_RUNS)
+	  $(WEB_DIR)/site $(BENCH_WEB_RUNS) $(BENCH_WEB_LIGHTHOUSE_RUNS) $(if $(AGAINST),--against=$(AGAINST))
 
 # Two builds of the same commit, each from a fresh copy in a folder of its
 # own, one after the other, must give the same bytes for every file handed

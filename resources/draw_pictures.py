@@ -259,6 +259,21 @@ def icon_png(pixels):
     return icon
 
 
+# A launcher may cut a maskable icon down to the circle of 80 % of its side
+# around its centre; the sheet is drawn within it, square, on the window's
+# face colour, which fills the rest.
+MASKABLE_PIXELS = 512
+MASKABLE_SAFE_DIAMETER = 0.8
+FACE_COLOUR = (240, 240, 240)
+
+
+def maskable_icon(pixels):
+    sheet = int(pixels * MASKABLE_SAFE_DIAMETER / math.sqrt(2))
+    icon = Image.new("RGBA", (pixels, pixels), FACE_COLOUR + (255,))
+    icon.alpha_composite(icon_png(sheet), ((pixels - sheet) // 2,) * 2)
+    return icon
+
+
 def hex_colour(rgb):
     return "#%02x%02x%02x" % rgb
 
@@ -308,6 +323,11 @@ def draw_icon():
     save(icon_png(64), out_path("icon", "quadratik.png", 2))
     for pixels in THEME_ICON_SIZES:
         save(icon_png(pixels), theme_icon_path(pixels))
+    # The web edition's app icons: an app's launcher asks for 192 and 512
+    # pixels, and for one it may mask to a circle or rounded square.
+    save(icon_png(192), os.path.join(folder, "quadratik-192.png"))
+    save(icon_png(512), os.path.join(folder, "quadratik-512.png"))
+    save(maskable_icon(MASKABLE_PIXELS), os.path.join(folder, "quadratik-maskable-512.png"))
     with open(os.path.join(folder, "quadratik.svg"), "w", encoding="ascii",
               newline="\n") as svg:
         svg.write(icon_svg())

@@ -14,10 +14,17 @@ shows a field of the form core's view gets the field's key as data-view="KEY",
 from the core's table of which control shows which field (CORE_FIELDS,
 form-events --fields), which must name controls the template has.
 
+The places go into a style sheet of their own (PLACES_CSS), one rule per
+element, which the element finds by its data-place attribute, not into
+style attributes: a site served under a strict security policy
+(style-src 'self') may carry no style attribute. A control with a
+place in its parent gets data-place="NAME", a status bar's panel
+data-place="NAME.panel.N".
+
 @CORE_START@ and @CORE_CONSTANTS@ become the contents of the two files the
 form core wrote: its view at the start and its constants.
 
-    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS CORE_FIELDS > index.html
+    fill-page.py FORM_UI TEMPLATE CORE_START CORE_CONSTANTS CORE_FIELDS PLACES_CSS > index.html
 """
 
 import html
@@ -65,7 +72,7 @@ def markup(text):
 
 
 def placed(rect):
-    return f"--x:{rect['x']}px;--y:{rect['y']}px;--w:{rect['width']}px;--h:{rect['height']}px"
+    return f"--x: {rect['x']}px; --y: {rect['y']}px; --w: {rect['width']}px; --h: {rect['height']}px;"
 
 
 def read_lines(path):
@@ -74,7 +81,8 @@ def read_lines(path):
         return dict(line.split('\t', 1) for line in file.read().splitlines())
 
 
-def fill(form, template, field_keys):
+def fill(form, template, field_keys, places):
+    """The page, and each element's place into places, a list of CSS rules."""
     def resolve(reference):
         """(style, text) for a data-ui reference."""
         name, _, member = reference.partition('.')
@@ -86,7 +94,7 @@ def fill(form, template, field_keys):
             return (placed(rect) if rect else None), string_property(widget, 'text')
         if member.startswith('panel.'):
             text, width = status_panels(widget)[int(member.split('.')[1])]
-            return f'--w:{width}px', text
+            return f'--w: {width}px;', text
         text = string_property(widget, member)
         if text is None:
             sys.exit(f'fill-page: the control {name} has no property {member}')
@@ -103,7 +111,11 @@ def fill(form, template, field_keys):
         unplaced.discard(match['reference'])
         attributes = match['before'] + (f' data-view="{key}"' if key else '') + match['after']
         if style:
-            attributes += f' style="{style}"'
+            reference = match['reference']
+            if any(rule.startswith(f'[data-place="{reference}"]') for rule in places):
+                sys.exit(f'fill-page: the template places {reference} twice')
+            attributes += f' data-place="{reference}"'
+            places.append(f'[data-place="{reference}"] {{ {style} }}')
         opening = f"<{match['tag']}{attributes}>"
         if match['empty'] is None:
             return opening
@@ -116,11 +128,15 @@ def fill(form, template, field_keys):
 
 
 def main():
-    form_ui, template, core_start, core_constants, core_fields = sys.argv[1:]
+    form_ui, template, core_start, core_constants, core_fields, places_css = sys.argv[1:]
     form = read_form(form_ui)
     field_keys = {control: key for key, control in read_lines(core_fields).items()}
+    places = []
     with open(template, encoding='utf-8') as file:
-        page = fill(form, file.read(), field_keys)
+        page = fill(form, file.read(), field_keys, places)
+    with open(places_css, 'w', encoding='utf-8') as file:
+        file.write('/* Where each control of the form description stands (web/fill-page.py). */\n')
+        file.write(''.join(rule + '\n' for rule in places))
     # Comments of the template are for its readers, not the page's.
     page = re.sub(r"[ \t]*<!--.*?-->\n", "", page, flags=re.DOTALL)
     for marker, path in (('@CORE_START@', core_start), ('@CORE_CONSTANTS@', core_constants)):

@@ -8,11 +8,21 @@
 //   - the bytes transferred;
 //   - Lighthouse's four scores (mobile, its own simulated throttling) and
 //     its total blocking time.
+//   - times taken inside the page by its own clock: Lösen's first paint
+//     (Element Timing), the solver ready (the body marked ready) and the
+//     first click's handling (Event Timing: its delay before the handler
+//     ran, and its whole time to the next paint);
+// and beside the web edition and the plain page, the floor: the same
+// solver behind plain markup (one button, one output), what the solver
+// alone costs.
 // Lösen is pressed with the mouse as soon as it shows, and again every
 // PRESS_AGAIN_MS while unanswered, as a person would press again; at
 // a = b = c = 1 the answer is the discriminant's sign, "negativ", in the
 // status line. Beside each median the lowest and the highest value show the
-// spread. A program that prints figures, not a test: it judges nothing.
+// spread, and beside each ratio of medians its 95 % bootstrap interval
+// (BOOTSTRAP_SAMPLES resamplings of both pages' loads, seeded, so that a
+// run prints the same intervals for the same figures). A program that
+// prints figures, not a test: it judges nothing.
 //
 // The harness waits inside the page, on events: for Lösen before each frame
 // is drawn, for the answer on the page's changes. It does not ask the page
@@ -34,12 +44,14 @@ const { serve } = require('../../tests/web/server');
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--'))
     .map((a) => [a.slice(2, a.indexOf('=')), a.slice(a.indexOf('=') + 1)]));
-const [siteDir, runsText = '7', lighthouseRunsText = '3'] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const [siteDir, runsText = '21', lighthouseRunsText = '9'] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const runs = Number(runsText);
 const lighthouseRuns = Number(lighthouseRunsText);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 const PRESS_AGAIN_MS = 100;
+const BOOTSTRAP_SAMPLES = 2000;
+const BOOTSTRAP_SEED = 20270103;
 const TIMEOUT_MS = 60000;
 const desktop = { width: 1280, height: 800, deviceScaleFactor: 1 };
 // Lighthouse's mobile figures, applied by the browser itself.
@@ -50,6 +62,7 @@ const mobile = {
 // Each page by its site and path; the plain page is served beside the site.
 const pages = [{ name: 'web edition', site: 'site', path: '/' },
     ...(flags.against ? [{ name: 'other build', site: 'against', path: '/' }] : []),
+    { name: 'floor', site: 'site', path: '/floor.html' },
     { name: 'plain page', site: 'site', path: '/plain/' }];
 const conditions = [{ name: 'unthrottled', throttled: false }, { name: 'mobile throttling', throttled: true }];
 
@@ -60,20 +73,54 @@ const median = (values) => {
 };
 const spread = (values) => `${Math.round(Math.min(...values))}-${Math.round(Math.max(...values))}`;
 
+// The 95 % interval of median(values) / median(base), by resampling each
+// with replacement; the generator is a seeded linear congruential one.
+function bootstrapRatio(values, base) {
+    let state = BOOTSTRAP_SEED;
+    const next = () => (state = (state * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const resample = (list) => list.map(() => list[Math.floor(next() * list.length)]);
+    const ratios = [];
+    for (let i = 0; i < BOOTSTRAP_SAMPLES; i++)
+        ratios.push(median(resample(values)) / median(resample(base)));
+    ratios.sort((x, y) => x - y);
+    return [ratios[Math.floor(0.025 * ratios.length)], ratios[Math.ceil(0.975 * ratios.length) - 1]];
+}
+
 // Marks in the page the moment of the answer, by the page's own clock
 // (milliseconds since the request): the discriminant's sign "negativ" in the
 // status line (any of its panels, so that a build from before the panels
 // were named can be measured too). Installed before the page's own scripts;
 // it only watches.
+//
+// It also marks Lösen for Element Timing as soon as the parser has put it in
+// (before its first paint), notes when the body is marked ready (the solver
+// started), and keeps the first input's Event Timing.
 function watchForAnswer() {
     const answered = () => [...document.querySelectorAll('#status-discriminant, #statusbar span')]
         .some((element) => element.textContent === 'negativ');
+    window.benchTimes = {};
     new MutationObserver((changes, observer) => {
+        const button = document.getElementById('solve');
+        if (button && !button.hasAttribute('elementtiming'))
+            button.setAttribute('elementtiming', 'solve');
+        if (!window.benchTimes.ready && document.body && document.body.classList.contains('ready'))
+            window.benchTimes.ready = performance.now();
         if (answered()) {
             window.benchAnsweredAt = performance.now();
             observer.disconnect();
         }
-    }).observe(document, { subtree: true, childList: true, characterData: true });
+    }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true,
+                           attributeFilter: ['class'] });
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries())
+            if (entry.identifier === 'solve' && !window.benchTimes.paint)
+                window.benchTimes.paint = entry.renderTime || entry.loadTime;
+    }).observe({ type: 'element', buffered: true });
+    new PerformanceObserver((list) => {
+        const [entry] = list.getEntries();
+        window.benchTimes.inputDelay = entry.processingStart - entry.startTime;
+        window.benchTimes.inputDuration = entry.duration;
+    }).observe({ type: 'first-input', buffered: true });
 }
 
 // Where Lösen is, once it is shown; null before.
@@ -121,7 +168,8 @@ async function firstAnswer(browser, url, throttled) {
         const answeredAt = await page.evaluate(() => window.benchAnsweredAt);
         await loaded;
         await page.waitForNetworkIdle({ idleTime: 500, timeout: TIMEOUT_MS });
-        return { ms: answeredAt, presses, bytes };
+        const times = await page.evaluate(() => window.benchTimes);
+        return { ms: answeredAt, presses, bytes, times };
     } finally {
         await context.close();
     }
@@ -171,6 +219,11 @@ async function main() {
                     const result = await firstAnswer(browser, origin(page) + page.path, condition.throttled);
                     add(page, `first answered Lösen, ${condition.name} (ms)`, result.ms);
                     add(page, `presses, ${condition.name}`, result.presses);
+                    for (const [key, measure] of [['paint', 'Lösen first painted'], ['ready', 'solver ready'],
+                                                  ['inputDelay', 'first click\'s delay'],
+                                                  ['inputDuration', 'first click to next paint']])
+                        if (result.times[key] !== undefined)
+                            add(page, `${measure}, ${condition.name} (ms)`, result.times[key]);
                     if (!condition.throttled)
                         add(page, 'bytes transferred', result.bytes);
                     console.error(`run ${run + 1}/${runs} ${condition.name} ${page.name}: ${Math.round(result.ms)} ms, `
@@ -195,17 +248,28 @@ async function main() {
     const plain = figures['plain page'];
     const shown = pages.map((page) => page.name);
     console.log(`Medians of ${runs} cold loads and ${lighthouseRuns} Lighthouse runs per page (Chromium ${
-        await chromiumVersion()}), with the lowest and highest value; the ratio is each median's to the plain page's:`);
-    console.log(['measure'.padEnd(44), ...shown.map((name) => name.padStart(22))].join(' '));
-    for (const measure of Object.keys(plain)) {
+        await chromiumVersion()}), with the lowest and highest value; the ratio is each median's to the plain page's `
+        + '(or, where the plain page has no such time, to the floor\'s), with its 95 % bootstrap interval:');
+    const width = 34;
+    console.log(['measure'.padEnd(48), ...shown.map((name) => name.padStart(width))].join(' '));
+    const measures = [...new Set(Object.values(figures).flatMap((page) => Object.keys(page)))];
+    for (const measure of measures) {
+        const base = plain[measure] ? plain : figures.floor;
         const cells = shown.map((name) => {
             const values = figures[name][measure];
-            const [value, p] = [median(values), median(plain[measure])];
+            if (!values)
+                return '-'.padStart(width);
+            const [value, b] = [median(values), median(base[measure])];
             // Times and sizes are compared; scores and presses are shown as they are.
-            const ratio = name !== 'plain page' && /\(ms\)$|^bytes/.test(measure) && p ? ` ${(value / p).toFixed(2)}×` : '';
-            return `${Math.round(value)} (${spread(values)})${ratio}`.padStart(22);
+            let ratio = '';
+            if (figures[name] !== base && /\(ms\)$|^bytes/.test(measure) && b) {
+                const [low, high] = bootstrapRatio(values, base[measure]);
+                const bound = (x) => (Number.isFinite(x) ? x.toFixed(2) : '∞');
+                ratio = ` ${(value / b).toFixed(2)}× [${bound(low)}-${bound(high)}]`;
+            }
+            return `${Math.round(value)} (${spread(values)})${ratio}`.padStart(width);
         });
-        console.log([measure.padEnd(44), ...cells].join(' '));
+        console.log([measure.padEnd(48), ...cells].join(' '));
     }
 }
 

@@ -9,11 +9,15 @@
 // (form-events) shows after the same events.
 //
 //   node check-web.js SITE_DIR NATIVE_SOLVER_TABLE FORM_UI NATIVE_FORM_EVENTS [SCREENSHOT_DIR]
-//        [--engines=chromium,firefox,webkit] [--single-file=QUADRATIK_HTML]
+//        [--engines=chromium,firefox,webkit] [--single-file=QUADRATIK_HTML] [--pictures=DIR]
 //
-// --single-file also opens the one-file page from disk (file://) in each
-// engine, with no server. Ends with "N passed, N failed" and exits non-zero
-// on any failure.
+// The site is served under its security policy (web/content-security-policy.txt),
+// and no page may break it. --single-file also opens the one-file page from
+// disk (file://) in each engine, with no server, and served as learning
+// platforms serve uploads, sandboxed. --pictures takes pictures of what the
+// page shows when it cannot work, and of the message box on a 4K screen, into
+// DIR (Chromium). Ends with "N passed, N failed" and exits non-zero on any
+// failure.
 'use strict';
 
 const fs = require('fs');
@@ -38,6 +42,10 @@ const golden = new Golden(nativeTable, nativeForm);
 // The steppers' ranges, the form core's.
 const least = (letter) => Number(golden.constants.get(`min${letter.toUpperCase()}`));
 const most = (letter) => Number(golden.constants.get(`max${letter.toUpperCase()}`));
+// The site's security policy, from its home.
+const policy = fs.readFileSync(path.join(__dirname, '..', '..', 'web', 'content-security-policy.txt'), 'utf8').trim();
+const picturesDir = flags.pictures;
+const serveSite = () => serve(siteDir, { policy, singleFile: flags['single-file'] });
 
 // ---- what the page shows -------------------------------------------------
 // The page's element of each field of the core's view: the one the build
@@ -405,6 +413,10 @@ async function offline(engine, browser, server) {
     await clickAt(page, '#solve');
     check('offline: the reload is served by the service worker', controlled);
     await expectSolved(page, 'offline', 2, 5, 2);
+    // An address of the site that was never kept opens the page.
+    await page.goto(server.origin + '/kein/solcher/pfad');
+    await page.waitFor('body.ready', 10000);
+    same('offline: an unknown address of the site opens the page', await page.evaluate(() => location.pathname), '/');
     await closePage(page, 'offline');
 }
 
@@ -412,7 +424,7 @@ async function offline(engine, browser, server) {
 // the full stop.
 async function englishMark(engine) {
     const english = await engine.launch({ language: 'en-US' });
-    const server = await serve(siteDir);
+    const server = await serveSite();
     try {
         const page = await openPage(english, server.origin + '/', desktop);
         same('an English browser has an English language', await page.evaluate(() => navigator.language.slice(0, 2)), 'en');
@@ -451,6 +463,289 @@ async function singleFile(engine, browser, file) {
     await closePage(page, 'the single file');
 }
 
+// ---- when the page cannot work -------------------------------------------
+
+// What a region of the page's notices holds: its role, its text, how many
+// notices went in (one: a screen reader hears it once), and whether it is
+// in sight; and the template's text, from the page itself.
+async function noticeFacts(page, region, template) {
+    return page.evaluate((r, t) => {
+        const element = document.getElementById(r);
+        const box = element.firstElementChild && element.firstElementChild.getBoundingClientRect();
+        return {
+            role: element.getAttribute('role'),
+            text: element.textContent,
+            expected: document.getElementById(t).content.textContent,
+            notices: element.children.length,
+            inSight: !!box && box.width > 0 && box.height > 0 && box.top >= 0 && box.bottom <= window.innerHeight
+                && box.left >= 0 && box.right <= window.innerWidth,
+        };
+    }, region, template);
+}
+
+// The start's texts, which nothing may change while the solver is away.
+const startTexts = { p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'status-root': '?', 'status-discriminant': 'unbekannt' };
+
+// One way the solver fails, in a page: the failure is said at once, in an
+// alert that stays one, Lösen and the steppers take no input, and pressing
+// them changes nothing.
+//
+// Firefox reports a blocked compilation as an error of the page, though
+// nothing in the page is left uncaught; it is let through where the policy
+// blocks it (engineReports).
+async function expectFailureSaid(page, name, template, engineReports = null) {
+    await page.waitFor('body.failed', 15000);
+    const facts = await noticeFacts(page, 'failure', template);
+    same(`${name}: the page says it cannot work, in an alert in sight`,
+         [facts.role, facts.text, facts.notices, facts.inSight], ['alert', facts.expected, 1, true]);
+    await clickAt(page, '#solve');
+    await page.focus('#stepper-b .field');
+    await page.press('ArrowUp');
+    same(`${name}: Lösen and the steppers are disabled and change nothing`, [await page.evaluate(() => [
+        document.getElementById('solve').disabled, document.querySelector('#stepper-b .field').getAttribute('aria-disabled'),
+        document.getElementById('failure').children.length]), await shown(page)], [[true, 'true', 1], startTexts]);
+    same(`${name}: no error escapes the page`,
+         (await page.pageErrors()).filter((error) => !(engineReports && engineReports.test(error))), []);
+}
+
+const solverFaults = [
+    ['solver.wasm missing (404)', 'missing'],
+    ['solver.wasm cut short', 'truncated'],
+    ['solver.wasm served as the HTML page', 'html'],
+    ['a solver that stops as it starts', 'stops'],
+    ['a security policy without \'wasm-unsafe-eval\'', 'no-wasm-eval', /^Error: Content-Security-Policy: /],
+];
+
+async function solverFailures(engine, browser, origin) {
+    for (const [name, fault, engineReports] of solverFaults) {
+        const page = await browser.newPage(desktop);
+        await page.goto(`${origin}/fault/${fault}/`);
+        await expectFailureSaid(page, name, 'failure-notice', engineReports);
+        if (picturesDir && engine === chromium)
+            await page.screenshot(path.join(picturesDir, `web-failure-${fault}.png`));
+        if (fault === 'missing') {
+            // Its button reloads the page, which fails again in the same way.
+            await clickAt(page, '#failure .reload');
+            await page.waitFor('body.failed');
+            same('Neu laden reloads the page', (await noticeFacts(page, 'failure', 'failure-notice')).notices, 1);
+        }
+        await page.close();
+    }
+    // On a phone, the form reflowed and longer than the screen, the notice
+    // stays in sight at the screen's bottom edge.
+    const page = await browser.newPage(phone);
+    await page.goto(`${origin}/fault/missing/`);
+    await expectFailureSaid(page, 'phone, solver.wasm missing', 'failure-notice');
+    await page.close();
+}
+
+// A solver that comes late: a Lösen pressed meanwhile is told to wait and
+// answered when the solver comes; without one, the page says after a few
+// seconds that the solver is on its way.
+async function lateSolver(engine, browser, server) {
+    server.hold();
+    let page = await browser.newPage(desktop);
+    await page.goto(`${server.origin}/fault/held/`, { eager: true });
+    await page.waitFor('#solve');
+    await clickAt(page, '#solve');
+    const waiting = await noticeFacts(page, 'loading', 'loading-notice');
+    same('a Lösen before the solver: the page says it is on its way, in a status in sight',
+         [waiting.role, waiting.text, waiting.notices, waiting.inSight, await shown(page)],
+         ['status', waiting.expected, 1, true, startTexts]);
+    server.release();
+    await page.waitFor('body.ready');
+    same('the solver come: the waiting Lösen is answered and the notice goes',
+         [await focused(page), (await noticeFacts(page, 'loading', 'loading-notice')).notices], ['message-ok', 0]);
+    same('a late solver: no error in the page', await page.pageErrors(), []);
+    await page.close();
+
+    server.hold();
+    page = await browser.newPage(desktop);
+    await page.goto(`${server.origin}/fault/held/`, { eager: true });
+    await page.waitFor('#loading .notice', 15000);
+    same('a late solver, nothing pressed: after a few seconds the page says it is on its way',
+         [(await noticeFacts(page, 'loading', 'loading-notice')).notices, await page.evaluate(() => document.body.className)],
+         [1, '']);
+    if (picturesDir && engine === chromium)
+        await page.screenshot(path.join(picturesDir, 'web-failure-late.png'));
+    server.release();
+    await page.waitFor('body.ready');
+    same('the late solver come: the notice goes', (await noticeFacts(page, 'loading', 'loading-notice')).notices, 0);
+    await page.close();
+}
+
+// A browser without WebAssembly, and one without JavaScript: the site and
+// the single file say so. Without JavaScript the notice takes the form's
+// place, first on a small phone's screen and in a size that reads there.
+async function restrictedBrowsers(engine) {
+    const smallPhone = { width: 320, height: 480, deviceScaleFactor: 2 };
+    for (const [what, restriction] of [['without WebAssembly', { webAssembly: false }],
+                                       ['without JavaScript', { scripts: false }]]) {
+        const browser = await engine.launch({ language: 'de-DE', ...restriction });
+        const server = await serveSite();
+        try {
+            const places = [['the site', `${server.origin}/`]];
+            if (flags['single-file'])
+                places.push(['the single file', pathToFileURL(path.resolve(flags['single-file'])).href]);
+            for (const [where, url] of places) {
+                const name = `${where} ${what}`;
+                if (restriction.webAssembly === false) {
+                    const page = await browser.newPage(desktop);
+                    await page.goto(url);
+                    await expectFailureSaid(page, name, 'no-webassembly-notice');
+                    if (picturesDir && engine === chromium && where === 'the site')
+                        await page.screenshot(path.join(picturesDir, 'web-failure-no-webassembly.png'));
+                    await page.close();
+                    continue;
+                }
+                const page = await browser.newPage(smallPhone);
+                await page.goto(url);
+                same(`${name}: the notice takes the form's place, at the top, readable`, await page.evaluate(() => {
+                    const notice = document.getElementById('no-script');
+                    const text = notice.querySelector('p');
+                    return { form: getComputedStyle(document.getElementById('stage')).display,
+                             top: notice.getBoundingClientRect().top < 100,
+                             inWidth: notice.getBoundingClientRect().right <= window.innerWidth,
+                             readable: parseFloat(getComputedStyle(text).fontSize) >= 16,
+                             text: notice.textContent.includes('Diese Seite braucht JavaScript.') };
+                }), { form: 'none', top: true, inWidth: true, readable: true, text: true });
+                if (picturesDir && engine === chromium && where === 'the site')
+                    await page.screenshot(path.join(picturesDir, 'web-without-javascript.png'));
+                await page.close();
+            }
+        } finally {
+            await browser.close();
+            await server.close();
+        }
+    }
+}
+
+// The single file as a learning platform hands out an upload: in an
+// <iframe sandbox="allow-scripts"> of a course page, and on its own under
+// a sandboxing policy, each with an origin of its own and no storage; its
+// own policy lets its inline parts run, and nothing else.
+async function sandboxedSingleFile(engine, browser, origin) {
+    for (const [name, url, frame] of [['in a sandboxed frame', '/sandboxed/', 'iframe'],
+                                      ['under "sandbox allow-scripts"', '/single/quadratik.html', null]]) {
+        const page = await browser.newPage(desktop);
+        await page.goto(origin + url);
+        if (frame)
+            await page.enterFrame(frame);
+        await page.waitFor('body.ready');
+        same(`the single file ${name}: its style applies, in an origin of its own`, await page.evaluate(() =>
+            [getComputedStyle(document.getElementById('stage')).display !== 'none', origin]), [true, 'null']);
+        // Into the frame first, as a person would, so that its document has
+        // the keys (WebKit gives them to the frame only once it is clicked).
+        await clickAt(page, '#stepper-a .field');
+        await keyTo(page, 'b', 5);
+        await keyTo(page, 'c', 2);
+        await keyTo(page, 'a', 2);
+        await clickAt(page, '#solve');
+        await expectSolved(page, `the single file ${name}`, 2, 5, 2);
+        await closePage(page, `the single file ${name}`);
+    }
+}
+
+// No page of the site broke its policy: first a page that does shows that
+// the engine's reports reach the server, then none but those of the pages
+// made to break it may be there.
+async function policyKept(engine, browser, server) {
+    const page = await browser.newPage(desktop);
+    await page.goto(server.origin + '/csp-probe/');
+    const probe = (report) => report.includes('/csp-probe/');
+    for (let tries = 0; tries < 100 && !server.reports.some(probe); tries++)
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    await page.close();
+    check('the engine reports a broken security policy to the server', server.reports.some(probe),
+          `${server.reports.length} reports`);
+    same('no page of the site broke its security policy',
+         server.reports.filter((r) => !probe(r) && !r.includes('/fault/no-wasm-eval/')), []);
+}
+
+// The message box scales with the window: at each size its share of the
+// window is the same, a 4K screen at 100 % included, where the engine's
+// window can be that large.
+async function boxScales(engine, browser, origin) {
+    const sizes = [[1280, 800], [1920, 1080]];
+    if (engine.can.bigWindow)
+        sizes.push([3840, 2160]);
+    else
+        cannot('the message box on a 4K screen', 'the engine\'s window lies on a screen of 1920 x 1200');
+    const shares = [];
+    for (const [width, height] of sizes) {
+        const page = await browser.newPage({ width, height, deviceScaleFactor: 1 });
+        await page.goto(origin + '/');
+        await page.waitFor('body.ready');
+        await clickAt(page, '#solve');
+        shares.push(await page.evaluate(() => {
+            const form = document.getElementById('form').getBoundingClientRect();
+            const box = document.getElementById('message').getBoundingClientRect();
+            const text = document.getElementById('message-text').getBoundingClientRect();
+            return [box.width / form.width, box.height / form.height, text.height / form.height]
+                .map((share) => Math.round(share * 100));
+        }));
+        if (picturesDir && engine === chromium && width === 3840)
+            await page.screenshot(path.join(picturesDir, 'web-message-box-4k.png'));
+        await closePage(page, `the message box at ${width} x ${height}`);
+    }
+    same('the message box keeps its share of the window at every size (width, height, its text, in %)',
+         shares, sizes.map(() => shares[0]));
+}
+
+// The app: installable (Chromium says why not, if not), with its icons at
+// the sizes it names, a maskable one and an id.
+async function installable(engine, browser, origin) {
+    const page = await openPage(browser, origin + '/', desktop);
+    const manifest = await page.evaluate(async () => {
+        const response = await fetch(document.querySelector('link[rel="manifest"]').href);
+        const data = await response.json();
+        const icons = await Promise.all(data.icons.filter((icon) => icon.type === 'image/png').map((icon) =>
+            new Promise((resolve) => {
+                const image = new Image();
+                image.onload = () => resolve(`${icon.sizes} ${image.naturalWidth}x${image.naturalHeight} ${icon.purpose || 'any'}`);
+                image.onerror = () => resolve(`${icon.sizes} unreadable`);
+                image.src = new URL(icon.src, response.url).href;
+            })));
+        return { id: data.id, icons };
+    });
+    same('the manifest: an id, and each icon as large as it says, a maskable one among them',
+         [manifest.id, manifest.icons.filter((icon) => !/^(\d+x\d+) \1 /.test(icon)),
+          ['192x192', '512x512'].every((size) => manifest.icons.includes(`${size} ${size} any`)),
+          manifest.icons.some((icon) => icon.endsWith(' maskable'))], ['./', [], true, true]);
+    if (engine.installabilityErrors)
+        same('Chromium finds the site installable as an app', await engine.installabilityErrors(page), []);
+    await closePage(page, 'the manifest');
+}
+
+// A new version of the site: the page the old version's worker shows
+// offers, once, to reload, and the reloaded page is the new one, with no
+// offer; a first visit offers nothing.
+async function newVersion(engine, browser) {
+    const server = await serveSite();
+    try {
+        const page = await openPage(browser, server.origin + '/', desktop);
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+        await page.reload();
+        await page.waitFor('body.ready');
+        same('a first visit offers no new version', [await page.evaluate(() => !!navigator.serviceWorker.controller),
+             (await noticeFacts(page, 'update', 'update-notice')).notices], [true, 0]);
+        server.newVersion();
+        await page.reload();
+        await page.waitFor('#update .notice', 20000);
+        const offer = await noticeFacts(page, 'update', 'update-notice');
+        same('a new version, taken over by the worker, is offered once, in a status in sight',
+             [offer.role, offer.text, offer.notices, offer.inSight], ['status', offer.expected, 1, true]);
+        await clickAt(page, '#update .reload');
+        await page.waitFor('body.ready');
+        same('the offer reloads the page under the new version, which offers nothing',
+             [await page.evaluate(() => caches.keys().then((names) => names.some((n) => n.endsWith('-next')))),
+              (await noticeFacts(page, 'update', 'update-notice')).notices], [true, 0]);
+        await closePage(page, 'a new version');
+    } finally {
+        await server.close();
+    }
+}
+
 const parts = [
     ['texts and keyboard', textsAndKeyboard],
     ['triples by keys', triplesByKeys],
@@ -460,42 +755,43 @@ const parts = [
     ['200 % zoom', zoomed],
     ['media features', mediaFeatures],
     ['message box', messageBox],
+    ['the message box at every size', boxScales],
+    ['the solver cannot be had', solverFailures],
+    ['the app\'s manifest', installable],
 ];
+
+// A part that fails by an exception fails that one check and lets the
+// others run.
+async function runPart(name, part) {
+    try {
+        await part();
+    } catch (error) {
+        check(`${name}: runs to its end`, false, error.stack || String(error));
+    }
+}
 
 async function runEngine(engine) {
     report.inEngine(engine.name);
     const started = Date.now();
-    const server = await serve(siteDir);
+    const server = await serveSite();
     const browser = await engine.launch({ language: 'de-DE' });
     try {
-        for (const [name, part] of parts) {
-            try {
-                await part(engine, browser, server.origin);
-            } catch (error) {
-                check(`${name}: runs to its end`, false, error.stack || String(error));
-            }
-        }
+        for (const [name, part] of parts)
+            await runPart(name, () => part(engine, browser, server.origin));
         if (flags['single-file']) {
-            try {
-                await singleFile(engine, browser, flags['single-file']);
-            } catch (error) {
-                check('the single file from disk: runs to its end', false, error.stack || String(error));
-            }
+            await runPart('the single file from disk', () => singleFile(engine, browser, flags['single-file']));
+            await runPart('the single file sandboxed', () => sandboxedSingleFile(engine, browser, server.origin));
         }
-        try {
-            await offline(engine, browser, server);
-        } catch (error) {
-            check('offline: runs to its end', false, error.stack || String(error));
-        }
+        await runPart('a late solver', () => lateSolver(engine, browser, server));
+        await runPart('the security policy', () => policyKept(engine, browser, server));
+        await runPart('a new version', () => newVersion(engine, browser));
+        await runPart('offline', () => offline(engine, browser, server));
     } finally {
         await browser.close();
         await server.close();
     }
-    try {
-        await englishMark(engine);
-    } catch (error) {
-        check('an English browser: runs to its end', false, error.stack || String(error));
-    }
+    await runPart('an English browser', () => englishMark(engine));
+    await runPart('browsers without WebAssembly or JavaScript', () => restrictedBrowsers(engine));
     note(`${engine.name} took ${Math.round((Date.now() - started) / 1000)} s`);
 }
 

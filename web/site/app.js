@@ -188,15 +188,67 @@
             messageBox.open();
     }
 
+    // What the page says about itself: one of the templates at the page's
+    // end put into its region, once, so that a screen reader hears it as it
+    // appears; its buttons reload the page.
+    function notice(region, template) {
+        if ($(region).firstChild)
+            return;
+        $(region).appendChild($(template).content.cloneNode(true));
+        for (const button of $(region).querySelectorAll('.reload'))
+            button.addEventListener('click', () => location.reload());
+    }
+    const clearNotice = (region) => $(region).replaceChildren();
+
+    // How long the page waits for the solver before it says that it is
+    // still on its way, without a Lösen pressed.
+    const SLOW_SOLVER_MS = 4000;
+
     // Each event goes to the core; until the core is there, the events
-    // wait in order and are answered as soon as it is.
+    // wait in order and are answered as soon as it is, and a Lösen among
+    // them is told to wait. Once the solver has failed, nothing is sent.
     let core = null;
+    let failed = false;
     const waiting = [];
-    function send(event, focus) {
-        if (core)
-            act(entries(event(core)), focus);
-        else
+    function send(event, focus, isSolve) {
+        if (failed)
+            return;
+        if (!core) {
             waiting.push([event, focus]);
+            if (isSolve)
+                notice('loading', 'loading-notice');
+            return;
+        }
+        let view;
+        try {
+            view = entries(event(core));
+        } catch (error) {
+            fail(error);
+            return;
+        }
+        act(view, focus);
+    }
+
+    // The solver cannot be had or has stopped: the page says so and what to
+    // do, and takes no input that could only do nothing.
+    function fail(error) {
+        if (failed)
+            return;
+        failed = true;
+        console.error('Quadratik: the solver cannot run:', error);
+        waiting.length = 0;
+        clearTimeout(slowTimer);
+        clearNotice('loading');
+        const focusWasOnControl = $('form').contains(document.activeElement);
+        solveButton.disabled = true;
+        repeatButton.disabled = true;
+        for (const letter of letters)
+            steppers[letter].setEnabled(false);
+        notice('failure', error && error.noWebAssembly ? 'no-webassembly-notice' : 'failure-notice');
+        const reload = $('failure').querySelector('.reload');
+        if (focusWasOnControl && reload)
+            reload.focus();
+        document.body.classList.add('failed');
     }
 
     for (const letter of letters) {
@@ -213,7 +265,7 @@
     act(entries($('core-start').textContent));
 
     // The focus goes on to the next button, as on the desktop.
-    const solve = () => send((solver) => solver.solve(), repeatButton);
+    const solve = () => send((solver) => solver.solve(), repeatButton, true);
     const repeat = () => send((solver) => solver.repeat(), solveButton);
     solveButton.addEventListener('click', solve);
     repeatButton.addEventListener('click', repeat);
@@ -227,12 +279,21 @@
     });
 
     function startCore(solver) {
+        clearTimeout(slowTimer);
         core = solver;
-        core.setDecimalMark(decimalMark);
+        try {
+            core.setDecimalMark(decimalMark);
+        } catch (error) {
+            fail(error);
+            return;
+        }
         if (!waiting.length)
             send((solver) => solver.view());
         for (const [event, focus] of waiting.splice(0))
             send(event, focus);
+        if (failed)
+            return;
+        clearNotice('loading');
         document.body.classList.add('ready');
         keepForOffline();
     }
@@ -243,9 +304,23 @@
     // page has loaded and the browser is idle: its start and the copy it
     // fetches of every file then compete neither with the page's own files
     // nor with its first answer.
+    //
+    // A page shown by an older version's worker learns of a new one when
+    // the new worker takes over (sw.js); it offers to reload, once, and the
+    // first worker of a first visit offers nothing.
+    const keepsOffline = 'serviceWorker' in navigator && !!document.querySelector('link[rel="manifest"]');
+    const shownBy = keepsOffline ? navigator.serviceWorker.controller : null;
+    const offerNewVersion = () => {
+        if (shownBy && navigator.serviceWorker.controller !== shownBy)
+            notice('update', 'update-notice');
+    };
+    if (keepsOffline)
+        navigator.serviceWorker.addEventListener('controllerchange', offerNewVersion);
     function keepForOffline() {
-        if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]'))
+        if (!keepsOffline)
             return;
+        // A worker that took over before this page listened.
+        offerNewVersion();
         const register = () => navigator.serviceWorker.register('sw.js');
         const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 1000 })
                                                            : setTimeout(register, 0));
@@ -256,6 +331,13 @@
     }
 
     // The solver module, which load-solver.js began to load when the page
-    // began.
-    solverReady.then(startCore);
+    // began; a late one is said to be on its way.
+    const slowTimer = setTimeout(() => {
+        if (!core && !failed)
+            notice('loading', 'loading-notice');
+    }, SLOW_SOLVER_MS);
+    if (typeof solverReady === 'undefined')
+        fail(new Error('load-solver.js did not run'));
+    else
+        solverReady.then(startCore, fail);
 })();

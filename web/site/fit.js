@@ -3,14 +3,16 @@
 // and on every change of the window's size, so that no control moves under
 // the pointer once shown; a narrow or touch screen gets the reflowed layout
 // of the style sheet instead. The designed size is the form's, which the
-// build wrote into the root element's --w and --h; the style sheet scales
+// build wrote into the root element's --w and --h (in the style sheet of
+// the form's places, which is loaded before this script); the style sheet scales
 // the window by --scale, in whole hundredths and never below 1.
 'use strict';
 
 (function () {
     const root = document.documentElement;
-    const designed = { width: parseFloat(root.style.getPropertyValue('--w')),
-                       height: parseFloat(root.style.getPropertyValue('--h')) };
+    const placed = getComputedStyle(root);
+    const designed = { width: parseFloat(placed.getPropertyValue('--w')),
+                       height: parseFloat(placed.getPropertyValue('--h')) };
     const wide = window.matchMedia('(min-width: 760px) and (not (pointer: coarse))');
     function fit() {
         if (!wide.matches) {

@@ -6,11 +6,17 @@
 // reactor in WASI's sense (web/CMakeLists.txt): it is instantiated here with
 // the few imports it asks for, and its start-up runs in _initialize().
 // app.js takes the solver from solverReady: each call hands the form core an
-// event and returns the view it answers, as text.
+// event and returns the view it answers, as text. When the solver cannot be
+// had (no WebAssembly in the browser, a file that is missing, cut short or
+// not WebAssembly at all, a security policy that forbids compiling it, a
+// start that fails), solverReady is rejected, and app.js says so on the
+// page; an error without WebAssembly is marked noWebAssembly.
 'use strict';
 
 var solverReady = (function () {
     function compile() {
+        if (typeof WebAssembly !== 'object')
+            return Promise.reject(Object.assign(new Error('this browser runs no WebAssembly'), { noWebAssembly: true }));
         const inline = document.getElementById('solver-wasm');
         if (inline) {
             const text = atob(inline.textContent.trim());
@@ -21,9 +27,12 @@ var solverReady = (function () {
         }
         // A server that does not call it application/wasm still gets it
         // compiled, from a whole download.
-        return WebAssembly.compileStreaming(fetch('solver.wasm'))
-            .catch(() => fetch('solver.wasm').then((response) => response.arrayBuffer())
-                .then((bytes) => WebAssembly.compile(bytes)));
+        const whole = () => fetch('solver.wasm').then((response) => {
+            if (!response.ok)
+                throw new Error(`solver.wasm: the server answered ${response.status}`);
+            return response.arrayBuffer();
+        }).then((bytes) => WebAssembly.compile(bytes));
+        return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('solver.wasm')).catch(whole) : whole();
     }
 
     let memory = null;
@@ -68,7 +77,7 @@ var solverReady = (function () {
         },
     };
 
-    return compile().then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
+    const ready = compile().then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
         const solver = instance.exports;
         memory = solver.memory;
         solver._initialize();
@@ -80,4 +89,8 @@ var solverReady = (function () {
             repeat: () => text(solver.quadratik_repeat()),
         };
     });
+    // app.js, at the page's end, takes the failure up; until then it is
+    // not an unhandled one.
+    ready.catch(() => {});
+    return ready;
 })();

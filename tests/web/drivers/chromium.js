@@ -40,12 +40,26 @@ class ChromiumPage extends PuppeteerPage {
 
 const chromium = {
     name: 'Chromium',
-    can: { touch: true, mobile: true, media: true, offline: true, pageErrors: true },
+    can: { touch: true, mobile: true, media: true, offline: true, pageErrors: true, bigWindow: true },
     viewport: (viewport) => viewport,
-    // language: a browser language such as de-DE.
-    async launch({ language }) {
+    // What keeps the page from being installed as an app, as Chromium
+    // tells it (its ids); pages in a context of their own are kept from it
+    // for that alone ("in-incognito"), which is left out.
+    async installabilityErrors(page) {
+        const session = await page.page.createCDPSession();
+        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+        await session.detach();
+        return installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+    },
+    // language: a browser language such as de-DE; scripts: false turns
+    // JavaScript off, webAssembly: false runs V8 without its compilers
+    // (--jitless), which leaves it without WebAssembly, as locked-down
+    // browsers are.
+    async launch({ language, scripts = true, webAssembly = true }) {
+        const args = [...chromiumArgs(language), ...(scripts ? [] : ['--blink-settings=scriptEnabled=false']),
+                      ...(webAssembly ? [] : ['--js-flags=--jitless'])];
         const browser = await puppeteer.launch({ executablePath: executable, headless: true,
-            args: chromiumArgs(language), env: { ...process.env, LANG: `${language.replace('-', '_')}.UTF-8` } });
+            args, env: { ...process.env, LANG: `${language.replace('-', '_')}.UTF-8` } });
         return new PuppeteerBrowser(this, browser, ChromiumPage);
     },
 };

@@ -52,12 +52,15 @@ class FirefoxPage extends PuppeteerPage {
 
 const firefox = {
     name: 'Firefox',
-    can: { touch: true, mobile: false, media: false, offline: false, pageErrors: true },
+    can: { touch: true, mobile: false, media: false, offline: false, pageErrors: true, bigWindow: true },
     // Only the size and the pixel ratio reach the browser.
     viewport: ({ width, height, deviceScaleFactor }) => ({ width, height, deviceScaleFactor }),
-    async launch({ language }) {
+    // scripts: false and webAssembly: false turn JavaScript or
+    // WebAssembly off by the browser's own settings.
+    async launch({ language, scripts = true, webAssembly = true }) {
         const browser = await puppeteer.launch({ browser: 'firefox', executablePath: executable, headless: true,
-            extraPrefsFirefox: firefoxPrefs(language),
+            extraPrefsFirefox: { ...firefoxPrefs(language), ...(scripts ? {} : { 'javascript.enabled': false }),
+                                 ...(webAssembly ? {} : { 'javascript.options.wasm': false }) },
             env: { ...process.env, LANG: `${language.replace('-', '_')}.UTF-8` } });
         return new PuppeteerBrowser(this, browser, FirefoxPage);
     },

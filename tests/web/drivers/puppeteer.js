@@ -10,6 +10,9 @@ class PuppeteerPage {
         this.engine = engine;
         this.context = context;
         this.page = page;
+        // Where evaluate, waitFor, focus, click and tap work: the page, or
+        // the frame entered.
+        this.frame = page;
         // Uncaught errors inside the page, as the browser reports them.
         this.errors = [];
         page.on('pageerror', (error) => this.errors.push(String(error)));
@@ -23,8 +26,17 @@ class PuppeteerPage {
         return this.errors;
     }
 
-    async goto(url) {
-        await this.page.goto(url, { waitUntil: 'load' });
+    // With eager, it returns once the page is parsed, without waiting for
+    // everything it loads.
+    async goto(url, { eager = false } = {}) {
+        await this.page.goto(url, { waitUntil: eager ? 'domcontentloaded' : 'load' });
+    }
+
+    // The frame of the element becomes the page the calls after it work in.
+    async enterFrame(selector) {
+        const element = await this.frame.waitForSelector(selector);
+        this.frame = await element.contentFrame();
+        await element.dispose();
     }
 
     async reload() {
@@ -32,17 +44,17 @@ class PuppeteerPage {
     }
 
     async waitFor(selector, timeout = 30000) {
-        await this.page.waitForSelector(selector, { timeout });
+        await this.frame.waitForSelector(selector, { timeout });
     }
 
     // fn runs in the page with the arguments, which like its result must
     // be plain data; a promise it returns is awaited.
     async evaluate(fn, ...args) {
-        return this.page.evaluate(fn, ...args);
+        return this.frame.evaluate(fn, ...args);
     }
 
     async addScript(source) {
-        await this.page.evaluate(source);
+        await this.frame.evaluate(source);
     }
 
     async press(key) {
@@ -57,19 +69,19 @@ class PuppeteerPage {
     }
 
     async focus(selector) {
-        await this.page.focus(selector);
+        await this.frame.focus(selector);
     }
 
     // A mouse click at the element's centre, scrolled into view first as a
     // person would.
     async click(selector) {
-        const element = await this.page.$(selector);
+        const element = await this.frame.$(selector);
         await element.click();
         await element.dispose();
     }
 
     async tap(selector) {
-        const element = await this.page.$(selector);
+        const element = await this.frame.$(selector);
         await element.tap();
         await element.dispose();
     }

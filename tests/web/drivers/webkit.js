@@ -97,9 +97,24 @@ class WebKitPage {
         return this.collected;
     }
 
-    async goto(url) {
-        await this.driver.get(url);
+    // With eager, it returns once the page is parsed, without waiting for
+    // everything it loads (a navigation from the page itself: the driver's
+    // own waits for the load).
+    async goto(url, { eager = false } = {}) {
+        if (eager) {
+            await this.driver.executeScript((u) => { location.href = u; }, url);
+            await this.driver.wait(async () => (await this.driver.executeScript(
+                () => [location.href, document.readyState])).join(' ') !== `${url} loading`
+                && (await this.driver.executeScript(() => location.href)) === url, 30000, `${url} did not open`);
+        } else {
+            await this.driver.get(url);
+        }
         await this.listen();
+    }
+
+    // The frame of the element becomes the page the calls after it work in.
+    async enterFrame(selector) {
+        await this.driver.switchTo().frame(await this.driver.findElement(By.css(selector)));
     }
 
     async reload() {
@@ -184,11 +199,12 @@ class WebKitPage {
 }
 
 class WebKitBrowser {
-    constructor(engine, child, port, end) {
+    constructor(engine, child, port, end, browserArgs) {
         this.engine = engine;
         this.child = child;
         this.port = port;
         this.end = end;
+        this.browserArgs = browserArgs;
     }
 
     // Each page is a session of its own: a fresh MiniBrowser with nothing
@@ -205,7 +221,7 @@ class WebKitBrowser {
         const driver = await Promise.race([new Builder()
             .usingServer(`http://127.0.0.1:${this.port}`)
             .withCapabilities({ browserName: 'MiniBrowser',
-                'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } })
+                'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', ...this.browserArgs] } })
             .build(), late]).finally(() => clearTimeout(timer));
         await driver.manage().setTimeouts({ script: 60000 });
         const page = new WebKitPage(this.engine, driver);
@@ -221,7 +237,11 @@ class WebKitBrowser {
 const webkit = {
     name: 'WebKit',
     can: { touch: false, mobile: false, media: false, offline: false, pageErrors: false },
-    async launch({ language }) {
+    // scripts: false starts MiniBrowser with JavaScript off (its own
+    // setting); webAssembly: false turns WebAssembly off in its engine
+    // (JavaScriptCore's option, which its web processes take from the
+    // environment).
+    async launch({ language, scripts = true, webAssembly = true }) {
         const xvfb = await startXvfb();
         const port = await freePort();
         const locale = `${language.replace('-', '_')}.UTF-8`;
@@ -230,7 +250,8 @@ const webkit = {
         // cut short.
         const child = spawn(driverBinary, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], detached: true,
             env: { ...process.env, DISPLAY: xvfb.display, LANG: locale, LC_ALL: locale,
-                   LANGUAGE: language.replace('-', '_'), WAYLAND_DISPLAY: '' } });
+                   LANGUAGE: language.replace('-', '_'), WAYLAND_DISPLAY: '',
+                   ...(webAssembly ? {} : { JSC_useWasm: 'false' }) } });
         const end = () => {
             try {
                 process.kill(-child.pid, 'SIGKILL');
@@ -246,7 +267,7 @@ const webkit = {
             end();
             throw error;
         }
-        return new WebKitBrowser(this, child, port, end);
+        return new WebKitBrowser(this, child, port, end, scripts ? [] : ['--enable-javascript=false']);
     },
 };
 
