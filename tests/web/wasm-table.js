@@ -12,6 +12,7 @@
 
 const crypto = require('crypto');
 const fs = require('fs');
+const { entries } = require('./golden');
 
 const decoder = new TextDecoder();
 let memory = null;
@@ -38,8 +39,7 @@ function text(address) {
 }
 
 // The steppers' ranges, the form core's.
-const constants = new Map(fs.readFileSync(process.argv[3], 'utf8').split('\n').filter((line) => line.includes('\t'))
-    .map((line) => [line.slice(0, line.indexOf('\t')), line.slice(line.indexOf('\t') + 1)]));
+const constants = entries(fs.readFileSync(process.argv[3], 'utf8'));
 const least = (letter) => Number(constants.get(`min${letter.toUpperCase()}`));
 const most = (letter) => Number(constants.get(`max${letter.toUpperCase()}`));
 
