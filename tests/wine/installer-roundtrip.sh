@@ -165,6 +165,9 @@ round() {
     wine "$setup" "$@" || status=$?
     [ "$status" -eq 0 ] || fail "the installer ended with $status"
     check_only_there "$dir" "$hive" "$start_menu" "$other_hive" "$other_start_menu"
+    # The uninstaller exists only as the setup writes it.
+    python3 "$(dirname "$0")/pe-hardening.py" --fixed-base-allowed "$(unix_path "$dir")/$UNINSTALLER_NAME" ||
+        fail "the uninstaller lacks the loader's protections"
 
     start_through_shortcut "$start_menu\\$SHORTCUT_NAME" "$prefix/window.png"
     [ -z "$outdir" ] || cp "$prefix/window.png" "$outdir/window-${name// /-}.png"
