@@ -9,8 +9,10 @@
 #     program, the built one, in the setup's folder for all users, else in
 #     Program Files; the setup's uninstaller, entry, shortcuts and, for the
 #     current user, its files and folder are gone, the user's file is kept;
-#   - the MSI, then the setup (for the current user; for all users): the
-#     setup changes nothing and ends with its exit code for this case.
+#   - the MSI, then the setup (for the current user; for all users; with
+#     its pages): the setup changes nothing and ends with its exit code for
+#     this case; with its pages it first shows its German message, read
+#     back by OCR and compared with the text in quadratik.nsi.
 # After each round the MSI's removal leaves nothing behind but the user's
 # file. It prints the entries under "Apps & features" after each step.
 #   setup-and-msi.sh SETUP MSI EXE
@@ -25,9 +27,13 @@ lib=$(cd "$here/../lib" && pwd)
 . "$lib/program-window.sh"
 . "$lib/windows-package.sh"
 
-# The setup's exit code when the MSI is installed, from the setup itself.
-exit_msi_installed=$(sed -n 's/^!define EXIT_MSI_INSTALLED \([0-9][0-9]*\)$/\1/p' \
-    "$here/../../packaging/windows/quadratik.nsi")
+# The setup's exit code when the MSI is installed and its message, from
+# the setup itself, as the message box shows it.
+nsi="$here/../../packaging/windows/quadratik.nsi"
+exit_msi_installed=$(sed -n 's/^!define EXIT_MSI_INSTALLED \([0-9][0-9]*\)$/\1/p' "$nsi")
+msi_message=$(sed -n 's/^LangString MsiInstalled ${LANG_GERMAN} "\(.*\)"$/\1/p' "$nsi" |
+    sed 's/\$(^NameDA)/Quadratik/g; s/\$\\r\$\\n/ /g; s/\$\\"/"/g; s/  */ /g')
+[ -n "$msi_message" ] || { echo "FAIL: quadratik.nsi has no message MsiInstalled" >&2; exit 1; }
 [ -n "$exit_msi_installed" ] || { echo "FAIL: quadratik.nsi defines no EXIT_MSI_INSTALLED" >&2; exit 1; }
 readonly FILES="$NOTICES_NAME $LICENSE_NAME quadratik.exe"
 readonly USER_FILE=Notizen.txt
@@ -166,6 +172,30 @@ setup_then_msi() {
     expect_nothing $keeps
 }
 
+# The setup with its pages over the MSI: its message, read by OCR, is the
+# one in quadratik.nsi, but for a few letters OCR may misread (at least
+# 95 % alike, where another of its messages is less than half); Return (OK)
+# ends the setup.
+refused_with_message() {
+    echo "== $(basename "$setup"), with its pages"
+    wine "$setup" &
+    local pid=$! window text
+    window=$(wait_for_window "$INSTALLER_TITLE")
+    import -window "$window" "$prefix/message.png"
+    convert "$prefix/message.png" -colorspace gray -resize 300% "$prefix/message-large.png"
+    # Lines joined, and a word the box broke after its hyphen made whole.
+    text=$(tesseract "$prefix/message-large.png" stdout -l deu 2>/dev/null | tr '\n' ' ' |
+        sed 's/- \+/-/g; s/  */ /g; s/ $//')
+    echo "   the message reads: $text"
+    python3 -c 'import difflib, sys; sys.exit(difflib.SequenceMatcher(None, sys.argv[1], sys.argv[2]).ratio() < 0.95)' \
+        "$text" "$msi_message" || fail "the message should say: $msi_message"
+    xdotool windowfocus --sync "$window" key --clearmodifiers Return
+    status=0
+    wait "$pid" || status=$?
+    settle
+    echo "   OK pressed, exit code $status"
+}
+
 # msi_then_setup NAME SETUP_ARGUMENT...
 msi_then_setup() {
     local name=$1
@@ -174,7 +204,11 @@ msi_then_setup() {
     msiexec /i
     [ "$status" -eq 0 ] || fail "the MSI failed"
     expect_msi_only "$program_files_folder"
-    run_setup "$@"
+    if [ "$1" = --pages ]; then
+        refused_with_message
+    else
+        run_setup "$@"
+    fi
     [ "$status" -eq "$exit_msi_installed" ] || fail "the setup should end with $exit_msi_installed over the MSI"
     show_entries "after the setup"
     expect_msi_only "$program_files_folder"
@@ -191,4 +225,5 @@ setup_then_msi "all users into a chosen folder" "$chosen" yes -- /S /ALLUSERS "/
 setup_then_msi "the current user into a chosen folder" "$program_files_folder" yes -- /S "/D=$chosen"
 msi_then_setup "the current user" /S
 msi_then_setup "all users" /S /ALLUSERS
+msi_then_setup "the choice its pages offer" --pages
 echo "== One Quadratik per machine in every order"
