@@ -15,9 +15,11 @@ and the setup with pefile, a reader of its own:
     author, and the CompanyName of quadratik.exe and of the setup;
   - the upgrade code is the one the setup looks for, and an upgrade removes
     the older version before it installs (RemoveExistingProducts between
-    InstallValidate and InstallInitialize).
+    InstallValidate and InstallInitialize);
+  - each admin guide names the package's product code and upgrade code and
+    the program's file version, which admins copy into detection rules.
 It prints what it read, and every failure.
-    msi-tables.py MSI EXE SETUP PUBLISHER ABOUT_URL HELP_URL UPGRADE_CODE
+    msi-tables.py MSI EXE SETUP PUBLISHER ABOUT_URL HELP_URL UPGRADE_CODE GUIDE...
 """
 
 import os
@@ -62,6 +64,7 @@ def version_resource(path):
 
 def main():
     package, exe, setup, publisher, about_url, help_url, upgrade_code = sys.argv[1:8]
+    guides = sys.argv[8:]
 
     exe_version, exe_strings = version_resource(exe)
     _setup_version, setup_strings = version_resource(setup)
@@ -108,6 +111,15 @@ def main():
                        ("quadratik.exe's CompanyName", exe_strings.get("CompanyName")),
                        ("the setup's CompanyName", setup_strings.get("CompanyName"))):
         check(name == publisher, "%s is %r, the publisher %r" % (what, name, publisher))
+
+    for guide in guides:
+        with open(guide, encoding="utf-8") as f:
+            text = f.read()
+        missing = [what for what in (properties.get("ProductCode"), properties.get("UpgradeCode"), exe_version)
+                   if not what or what not in text]
+        check(not missing, "%s does not name %s" % (os.path.basename(guide), ", ".join(map(str, missing))))
+        if not missing:
+            print("%s names the product code, the upgrade code and the file version" % os.path.basename(guide))
 
     for failure in failures:
         print("FAIL: " + failure)

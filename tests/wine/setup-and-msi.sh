@@ -14,14 +14,18 @@
 #     this case; with its pages it first shows its German message, read
 #     back by OCR and compared with the text in quadratik.nsi.
 # After each round the MSI's removal leaves nothing behind but the user's
-# file. It prints the entries under "Apps & features" after each step.
-#   setup-and-msi.sh SETUP MSI EXE
+# file. Both packages' entries name the same publisher and web pages. It
+# prints the entries under "Apps & features" after each step.
+#   setup-and-msi.sh SETUP MSI EXE PUBLISHER ABOUT_URL HELP_URL
 # EXE is the program both packages carry.
 set -euo pipefail
 
 setup=$(realpath "$1")
 package=$(realpath "$2")
 exe=$(realpath "$3")
+publisher=$4
+about_url=$5
+help_url=$6
 here=$(cd "$(dirname "$0")" && pwd)
 lib=$(cd "$here/../lib" && pwd)
 . "$lib/program-window.sh"
@@ -64,6 +68,13 @@ show_entries() {  # WHEN
 
 installed_by_setup() {  # HIVE: the setup's own entry is there
     key_exists "$1\\$UNINSTALL_KEY"
+}
+
+# The entry read last names the publisher and the project's pages.
+check_entry_names() {  # WHOSE
+    [ "$(registry_value Publisher)" = "$publisher" ] || fail "$1 entry's Publisher should be $publisher"
+    [ "$(registry_value URLInfoAbout)" = "$about_url" ] || fail "$1 entry's URLInfoAbout should be $about_url"
+    [ "$(registry_value HelpLink)" = "$help_url" ] || fail "$1 entry's HelpLink should be $help_url"
 }
 
 # msiexec /i|/x: msiexec's exit code in $status; its log's end when it
@@ -115,6 +126,7 @@ expect_msi_only() {
     registry_read "$(cut -f1 <<<"$entry")" || fail "no entry"
     [ "$(registry_value WindowsInstaller)" = 0x1 ] || fail "the one entry should be the MSI's"
     [ "$(registry_value InstallLocation)" = "$folder\\" ] || fail "the entry should name $folder"
+    check_entry_names "the MSI's"
     local hive
     for hive in "${UNINSTALL_HIVES[@]}"; do
         ! installed_by_setup "$hive" || fail "the setup's entry under $hive is left"
@@ -160,6 +172,8 @@ setup_then_msi() {
     run_setup "$@"
     [ "$status" -eq 0 ] || fail "the setup failed"
     show_entries "after the setup"
+    registry_read "$(entries | cut -f1)" || fail "the setup wrote no entry"
+    check_entry_names "the setup's"
     msiexec /i
     [ "$status" -eq 0 ] || fail "the MSI failed to install over the setup"
     show_entries "after the MSI"
