@@ -7,7 +7,8 @@
 # the user's; then for all users chosen on the installer's pages, and out
 # again through the uninstaller's pages. Each round checks the installed
 # files, the Start-menu shortcuts and the "Apps & Features" entry; the silent
-# ones start the program through the shortcut and close its window with
+# ones read the uninstaller's loader flags (pe-hardening.py), start the
+# program through the shortcut and close its window with
 # Alt+F4, and uninstall with the entry's QuietUninstallString. Afterwards the
 # files, the shortcut and the entry must be gone and nothing of the user's
 # with them. It prints what it finds on the way.
