@@ -191,7 +191,7 @@ ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user \
                   libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
                   qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
-                    tesseract-ocr tesseract-ocr-eng osslsigncode wixl msitools faketime
+                    tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu osslsigncode wixl msitools faketime python3-pefile
 
 .PHONY: check-arm64 check-windows deps-arm64 deps-windows native-table native-form
 

@@ -13,8 +13,13 @@
 # from every build of the same source (cmake/Reproducible.cmake); with a
 # certificate the setup, its uninstaller and the MSI are signed
 # (cmake/Signing.cmake). Included by cmake/platform/Windows.cmake; the
-# publisher shown under "Apps & features" is the top-level CMakeLists.txt's
-# QUADRATIK_PUBLISHER.
+# publisher and the web pages shown under "Apps & features" are the
+# top-level CMakeLists.txt's QUADRATIK_PUBLISHER and the project's
+# homepage, with its issue tracker as the page for help.
+#
+# One Quadratik per machine: the MSI takes the place of an installation by
+# the setup, which it finds by the setup's entry, and the setup does not
+# install over the MSI, which it finds by the MSI's upgrade code.
 
 find_program(MAKENSIS makensis REQUIRED)
 find_program(PYTHON3 python3 REQUIRED)
@@ -25,6 +30,16 @@ set(windows_packaging_binary ${CMAKE_BINARY_DIR}/packaging/windows)
 set(windows_icon ${windows_source_root}/resources/icon/quadratik.ico)
 set(windows_license ${windows_packaging_binary}/LICENSE.txt)
 set(windows_readme ${windows_packaging_binary}/LIESMICH.txt)
+set(windows_about_url ${PROJECT_HOMEPAGE_URL})
+set(windows_help_url ${PROJECT_HOMEPAGE_URL}/issues)
+# The same for every version of the MSI, so that a newer one replaces an
+# older one; admins detect the installed product by it.
+set(windows_msi_upgrade_code B29AB5E3-B316-43BC-871E-A6EE743B68FA)
+# Where the entries under "Apps & features" are (below HKLM for all users,
+# HKCU for one), the setup's entry there and its uninstaller.
+set(windows_uninstall_root "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+set(windows_uninstall_key "${windows_uninstall_root}\\Quadratik")
+set(windows_uninstaller uninstall.exe)
 
 # The texts get Windows line ends, so that every Windows editor shows their
 # lines. The read-me template's leading comment lines are for this source
@@ -86,6 +101,9 @@ function(quadratik_windows_installer output version exe)
     add_custom_command(OUTPUT ${output}
         COMMAND ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
                 -DVERSION=${version} -DPUBLISHER=${QUADRATIK_PUBLISHER}
+                -DURL=${windows_about_url} -DHELP_URL=${windows_help_url}
+                -DMSI_UPGRADE_CODE=${windows_msi_upgrade_code}
+                -DUNINSTALL_KEY=${windows_uninstall_key} -DUNINSTALLER_NAME=${windows_uninstaller}
                 -DEXE=${exe}
                 -DICON=${windows_icon}
                 -DLICENSE=${windows_license}
@@ -105,7 +123,12 @@ function(quadratik_windows_msi output version exe)
     add_custom_command(OUTPUT ${output}
         COMMAND ${PYTHON3} ${windows_packaging_source}/build-msi.py
                 --wxs ${windows_packaging_source}/quadratik.wxs
-                --version ${version} --publisher ${QUADRATIK_PUBLISHER} --exe ${exe}
+                --version ${version} --publisher ${QUADRATIK_PUBLISHER}
+                --upgrade-code ${windows_msi_upgrade_code}
+                --about-url ${windows_about_url} --help-url ${windows_help_url}
+                --uninstall-root ${windows_uninstall_root}
+                --setup-uninstall-key ${windows_uninstall_key} --setup-uninstaller ${windows_uninstaller}
+                --exe ${exe}
                 --license ${windows_license} --notices ${windows_notices}
                 --icon ${windows_icon} --output ${output}
         ${sign_commands}

@@ -15,6 +15,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # that two builds of the same source give the same bytes.
 add_link_options(LINKER:--no-insert-timestamp)
 
+# Every function of ours that keeps an array or takes a local's address on
+# the stack checks a guard value before it returns, and ends the program
+# instead of returning through an overwritten return address. The check
+# comes from GCC's libssp, linked in statically like the other runtimes
+# (the driver adds it when it links with the same option). Qt's libraries
+# keep the flags of their own build.
+add_compile_options(-fstack-protector-strong)
+add_link_options(-fstack-protector-strong)
+
 # Authenticode signatures, when the build is given a certificate.
 include(${CMAKE_CURRENT_LIST_DIR}/../Signing.cmake)
 

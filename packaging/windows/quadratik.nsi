@@ -8,13 +8,16 @@
 ; The build passes every input on the command line (the CMake target
 ; `installer` does this):
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPUBLISHER=... \
+;            -DURL=... -DHELP_URL=... -DMSI_UPGRADE_CODE=... \
+;            -DUNINSTALL_KEY=Software\...\Uninstall\Quadratik -DUNINSTALLER_NAME=uninstall.exe \
 ;            -DEXE=/path/quadratik.exe \
 ;            -DICON=/path/quadratik.ico -DLICENSE=/path/LICENSE.txt \
 ;            -DNOTICES=/path/DRITTANBIETER.txt \
 ;            -DOUTFILE=/path/quadratik-1.0.0-setup.exe quadratik.nsi
-; optionally with -DURL=... (the entry's web page,
-; written only when given), and -DSIGN_FILE=/path/sign-file.sh, which signs
-; the uninstaller before it is packed (the build signs the setup itself).
+; URL and HELP_URL are the entry's web pages, MSI_UPGRADE_CODE the upgrade
+; code of the Windows Installer package; optionally -DSIGN_FILE=/path/sign-file.sh,
+; which signs the uninstaller before it is packed (the build signs the
+; setup itself).
 ;
 ; Command line of the installer (all optional; /D= must come last):
 ;   /S             silent, no pages
@@ -40,6 +43,12 @@
 ; quadratik.exe cannot be replaced, so before anything changes the
 ; installer asks for the program to be closed (Retry/Cancel); silently, or
 ; cancelled, it ends with exit code 3 and has changed nothing.
+;
+; One Quadratik per machine: where the Windows Installer package has
+; installed it, which is managed centrally and would be put back by the
+; deployment, the installer changes nothing; it says so and how to go on,
+; and ends with exit code 4. The package in turn takes the place of an
+; installation by this installer.
 
 Unicode true
 Target amd64-unicode
@@ -60,6 +69,11 @@ SetDateSave off
 !macroend
 !insertmacro REQUIRE_DEFINE VERSION
 !insertmacro REQUIRE_DEFINE PUBLISHER
+!insertmacro REQUIRE_DEFINE URL
+!insertmacro REQUIRE_DEFINE HELP_URL
+!insertmacro REQUIRE_DEFINE MSI_UPGRADE_CODE
+!insertmacro REQUIRE_DEFINE UNINSTALL_KEY
+!insertmacro REQUIRE_DEFINE UNINSTALLER_NAME
 !insertmacro REQUIRE_DEFINE EXE
 !insertmacro REQUIRE_DEFINE ICON
 !insertmacro REQUIRE_DEFINE LICENSE
@@ -70,16 +84,15 @@ SetDateSave off
 !define EXE_NAME "quadratik.exe"
 !define LICENSE_NAME "LICENSE.txt"
 !define NOTICES_NAME "DRITTANBIETER.txt"
-!define UNINSTALLER_NAME "uninstall.exe"
 !define SHORTCUT_NAME "Quadratik.lnk"
 !define NOTICES_SHORTCUT_NAME "Quadratik - Lizenzen.lnk"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quadratik"
 !define PER_USER_PROGRAMS "$LOCALAPPDATA\Programs"
 
 ; Exit codes as NSIS gives them: cancelled by the user, aborted by the script.
 !define EXIT_CANCELLED 1
 !define EXIT_ABORTED 2
 !define EXIT_PROGRAM_RUNNING 3
+!define EXIT_MSI_INSTALLED 4
 
 ; ShellExecuteEx, for the elevated copy (shellapi.h); SW_SHOWNORMAL and
 ; INFINITE come with WinMessages.nsh and WinCore.nsh.
@@ -142,6 +155,7 @@ LangString NoticesPageTitle ${LANG_GERMAN} "Lizenzen"
 LangString NoticesPageSubtitle ${LANG_GERMAN} "Die Lizenzen von $(^NameDA) und der Bibliotheken darin"
 LangString NoticesPageTop ${LANG_GERMAN} "$(^NameDA) enthält Qt und weitere Bibliotheken. Ihre Lizenzen:"
 LangString NoticesPageBottom ${LANG_GERMAN} "Der Text steht nach der Installation auch in ${NOTICES_NAME} im Programmordner und im Startmenü unter $\"Quadratik - Lizenzen$\"."
+LangString MsiInstalled ${LANG_GERMAN} "$(^NameDA) ist auf diesem Computer bereits mit dem Windows-Installer-Paket (MSI) installiert und wird darüber verwaltet. Diese Installation ändert daran nichts.$\r$\n$\r$\nEine neuere Version installieren Sie mit dem neueren MSI-Paket. Um stattdessen diese Installation zu verwenden, entfernen Sie zuerst $(^NameDA) unter $\"Apps & Features$\" oder mit msiexec /x."
 LangString ProgramRunning ${LANG_GERMAN} "$(^NameDA) läuft noch und kann nicht ersetzt werden.$\r$\n$\r$\nBitte schließen Sie $(^NameDA) und klicken Sie dann auf $\"Wiederholen$\"."
 
 ; The properties dialog of the setup file; Windows wants four numbers.
@@ -236,7 +250,20 @@ Function ElevateForAllUsers
   ${EndIf}
 FunctionEnd
 
+; Ends the installer, before it asks for anything, when the Windows
+; Installer package is installed: any product with its upgrade code, of
+; whichever version.
+Function RefuseOverMsi
+  System::Call 'msi::MsiEnumRelatedProductsW(w "{${MSI_UPGRADE_CODE}}", i 0, i 0, w .R1) i .R0'
+  ${If} $R0 = 0
+    MessageBox MB_OK|MB_ICONSTOP "$(MsiInstalled)" /SD IDOK
+    SetErrorLevel ${EXIT_MSI_INSTALLED}
+    Quit
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
+  Call RefuseOverMsi
   ${If} $INSTDIR != ""
     StrCpy $InstDirGiven 1
   ${EndIf}
@@ -349,9 +376,8 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-!ifdef URL
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${URL}"
-!endif
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "${HELP_URL}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE_NAME},0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER_NAME}"'

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tests of the Windows packages: what the setup, the MSI and
-# the portable zip put on a Windows machine, named as packaging/windows/
-# names it, and the version a package's file name carries.
+# the portable zip put on a Windows machine, named as packaging/ names it
+# (the setup's entry and uninstaller in WindowsPackaging.cmake, the rest in
+# packaging/windows/), and the version a package's file name carries.
 readonly FOLDER_NAME=Quadratik
 readonly LICENSE_NAME=LICENSE.txt
 readonly NOTICES_NAME=DRITTANBIETER.txt

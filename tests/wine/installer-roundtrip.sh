@@ -7,7 +7,8 @@
 # the user's; then for all users chosen on the installer's pages, and out
 # again through the uninstaller's pages. Each round checks the installed
 # files, the Start-menu shortcuts and the "Apps & Features" entry; the silent
-# ones start the program through the shortcut and close its window with
+# ones read the uninstaller's loader flags (pe-hardening.py), start the
+# program through the shortcut and close its window with
 # Alt+F4, and uninstall with the entry's QuietUninstallString. Afterwards the
 # files, the shortcut and the entry must be gone and nothing of the user's
 # with them. It prints what it finds on the way.
@@ -165,6 +166,9 @@ round() {
     wine "$setup" "$@" || status=$?
     [ "$status" -eq 0 ] || fail "the installer ended with $status"
     check_only_there "$dir" "$hive" "$start_menu" "$other_hive" "$other_start_menu"
+    # The uninstaller exists only as the setup writes it.
+    python3 "$(dirname "$0")/pe-hardening.py" --fixed-base-allowed "$(unix_path "$dir")/$UNINSTALLER_NAME" ||
+        fail "the uninstaller lacks the loader's protections"
 
     start_through_shortcut "$start_menu\\$SHORTCUT_NAME" "$prefix/window.png"
     [ -z "$outdir" ] || cp "$prefix/window.png" "$outdir/window-${name// /-}.png"

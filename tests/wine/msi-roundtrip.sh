@@ -5,7 +5,7 @@
 #   1. msiexec /i PACKAGE /qn installs into Program Files\Quadratik: the
 #      files (the program byte for byte the built one), the Start-menu
 #      shortcuts and the "Apps & features" entry (name, version, publisher,
-#      the product's icon) are checked, and the program started through
+#      folder, web pages, the product's icon) are checked, and the program started through
 #      its shortcut shows its window and ends with exit code 0;
 #   2. msiexec /x PACKAGE /qn leaves nothing behind;
 #   3. a package of a lower version, built from the same source with an
@@ -14,9 +14,9 @@
 #   4. the older package again does not install over the newer one;
 #   5. msiexec /x removes it all.
 # It prints what it finds on the way.
-#   msi-roundtrip.sh PACKAGE OLDER_PACKAGE EXE OLDER_EXE ICON PUBLISHER
+#   msi-roundtrip.sh PACKAGE OLDER_PACKAGE EXE OLDER_EXE ICON PUBLISHER ABOUT_URL HELP_URL
 # EXE and OLDER_EXE are the programs the two packages carry, ICON the
-# product icon, PUBLISHER the name the entry must show.
+# product icon, PUBLISHER, ABOUT_URL and HELP_URL what the entry must show.
 set -euo pipefail
 
 package=$(realpath "$1")
@@ -25,6 +25,8 @@ exe=$(realpath "$3")
 older_exe=$(realpath "$4")
 icon=$(realpath "$5")
 publisher=$6
+about_url=$7
+help_url=$8
 lib=$(cd "$(dirname "$0")/../lib" && pwd)
 . "$lib/program-window.sh"
 . "$lib/windows-package.sh"
@@ -85,6 +87,11 @@ check_installed() {
     [ "$(registry_value DisplayVersion)" = "$version" ] || fail "DisplayVersion should be $version"
     [ "$(registry_value Publisher)" = "$publisher" ] || fail "Publisher should be $publisher"
     [ "$(registry_value WindowsInstaller)" = 0x1 ] || fail "the entry should be the Windows Installer's"
+    echo "     InstallLocation = $(registry_value InstallLocation), URLInfoAbout = $(registry_value URLInfoAbout)," \
+         "HelpLink = $(registry_value HelpLink)"
+    [ "$(registry_value InstallLocation)" = "$folder\\" ] || fail "InstallLocation should be $folder\\"
+    [ "$(registry_value URLInfoAbout)" = "$about_url" ] || fail "URLInfoAbout should be $about_url"
+    [ "$(registry_value HelpLink)" = "$help_url" ] || fail "HelpLink should be $help_url"
 
     # "Apps & features" shows the icon the package registered for the product.
     product_icon=$(quadratik_keys "$PRODUCTS" ProductIcon | cut -f2)

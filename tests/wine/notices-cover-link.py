@@ -117,8 +117,8 @@ def main():
         check(found, "%s (%s) is missing: none of %s" % (folder, needed[folder], names))
         print("   %-18s %-40s -> %s" % (folder, needed[folder], "; ".join(found) or "MISSING"))
 
-    runtimes = {"libstdc++.a": "GCC RUNTIME LIBRARY EXCEPTION", "libpthread.a": "MinGW-w64 winpthreads",
-                "libmingwex.a": "MinGW-w64 C runtime"}
+    runtimes = {"libstdc++.a": "GCC RUNTIME LIBRARY EXCEPTION", "libssp.a": "libssp",
+                "libpthread.a": "MinGW-w64 winpthreads", "libmingwex.a": "MinGW-w64 C runtime"}
     for archive, marker in runtimes.items():
         if any(os.path.basename(a) == archive for a, _m in pulled):
             check(marker in text, "%s is linked, but its notice is missing" % archive)

@@ -18,7 +18,7 @@ QT_FIELDS = [
                          "die LGPL-3 ergänzt die GPL-3 / the LGPL-3 supplements the GPL-3"),
     ("Copyright", "Copyright (C) The Qt Company Ltd. and other contributors"),
 ]
-GCC_TITLE = "GCC-Laufzeitbibliotheken / GCC runtime libraries (libstdc++, libgcc)"
+GCC_TITLE = "GCC-Laufzeitbibliotheken / GCC runtime libraries (libstdc++, libgcc, libssp)"
 GCC_FIELDS = [
     ("Homepage", "https://gcc.gnu.org/"),
     ("Lizenz / License", "GNU General Public License v3 or later with the GCC Runtime "

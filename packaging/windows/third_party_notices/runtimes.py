@@ -12,7 +12,7 @@ import re
 # of a Windows DLL.
 RUNTIME_FILES = {
     "libstdc++.a": "gcc", "libsupc++.a": "gcc", "libgcc.a": "gcc", "libgcc_eh.a": "gcc",
-    "crtbegin.o": "gcc", "crtend.o": "gcc",
+    "libssp.a": "gcc", "libssp_nonshared.a": "gcc", "crtbegin.o": "gcc", "crtend.o": "gcc",
     "libpthread.a": "winpthreads", "libwinpthread.a": "winpthreads",
     "libmingw32.a": "crt", "libmingwex.a": "crt", "libmsvcrt.a": "crt", "libmoldname.a": "crt",
     "crt2.o": "crt", "dllcrt2.o": "crt",
