@@ -7,18 +7,19 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
 PROGRAM   := $(BUILD_DIR)/app/quadratik
 
-# Build tools and libraries (libxcb for the start-up check of the X
-# display), what the program needs at run time (platform plugins, fonts),
-# and what the tests need: locales, a virtual X server, a window manager and
-# X utilities for driving the real program and taking its picture, the
-# validators of the installed desktop files, an accessibility bus with its
-# Python client, and a real screen reader (Orca) that speaks through
-# speech-dispatcher, under a small window manager (openbox), and espeak-ng,
-# whose words for the spoken result the Orca tests check. The Wayland
-# test adds the toolkit's Wayland plugin, a compositor that runs headless
-# (sway) and its screenshot tool (grim); the program itself needs neither.
+# Build tools and libraries (libxcb for the start-up check of the X display,
+# it and Xlib for the word on a broken X connection), what the program needs
+# at run time (platform plugins, fonts), and what the tests need: locales, a
+# virtual X server, a window manager and X utilities for driving the real
+# program and taking its picture, the validators of the installed desktop
+# files, an accessibility bus with its Python client, and a real screen
+# reader (Orca) that speaks through speech-dispatcher, under a small window
+# manager (openbox), and espeak-ng, whose words for the spoken result the
+# Orca tests check. The Wayland test adds the toolkit's Wayland plugin, a
+# compositor that runs headless (sway) and its screenshot tool (grim); the
+# program itself needs neither.
 PACKAGES := cmake ninja-build g++ make \
-            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libx11-dev \
             libgtest-dev libgmock-dev libmpfr-dev \
             fonts-liberation2 fonts-dejavu-core locales-all \
             xvfb xauth xdotool x11-utils imagemagick openbox \
@@ -188,7 +189,7 @@ NATIVE_FORM  := $(BUILD_DIR)/tools/form-events
 
 ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user \
                   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 \
-                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 \
+                  libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libxcb1-dev:arm64 libx11-dev:arm64 \
                   qt6-wayland:arm64
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev nsis unzip \
                     tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu osslsigncode wixl msitools faketime python3-pefile

@@ -29,9 +29,17 @@ function(quadratik_platform_startup target)
 endfunction()
 
 # quadratik_platform_layer(<target>): libxcb tells our layer whether the
-# toolkit's X connection has broken (platform/hostsystem_linux.cpp).
+# toolkit's X connection has broken, and Xlib lets it answer when Xlib finds
+# that first (platform/hostsystem_linux.cpp).
 function(quadratik_platform_layer target)
     quadratik_link_xcb(${target})
+    find_path(X11_XLIB_INCLUDE_DIR X11/Xlib.h)
+    find_library(X11_XLIB_LIBRARY X11)
+    if(NOT X11_XLIB_INCLUDE_DIR OR NOT X11_XLIB_LIBRARY)
+        message(FATAL_ERROR "The X display's checks need Xlib: install libx11-dev")
+    endif()
+    target_include_directories(${target} PRIVATE ${X11_XLIB_INCLUDE_DIR})
+    target_link_libraries(${target} PRIVATE ${X11_XLIB_LIBRARY})
 endfunction()
 
 # quadratik_platform_packages(): the program's menu entry, metainfo, manual
