@@ -19,7 +19,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-2}
 suite=bookworm
 arch=$(dpkg --print-architecture)
-name=quadratik-$suite-$arch-sbuild
+# schroot knows chroots by name, for the whole machine: the name carries the
+# chroot's folder, so that two caches (two users, or runs with their own
+# HOME) never take each other's.
+prefix=quadratik-$suite-$(printf '%s' "$chroot_dir" | sha256sum | cut -c1-8)
+name=$prefix-$arch-sbuild
 mirror=$(sed -n 's/^URIs: \(http[^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
 mirror=${mirror:-http://deb.debian.org/debian}
 
@@ -31,7 +35,7 @@ if [ ! -e "$chroot_dir/.complete" ] || ! schroot --list 2>/dev/null | grep -qx "
     rm -rf "$chroot_dir"
     rm -f /etc/schroot/chroot.d/"$name"-*
     echo "build-deb-in-chroot: making the $suite chroot in $chroot_dir from $mirror"
-    sbuild-createchroot --chroot-prefix="quadratik-$suite" --arch="$arch" \
+    sbuild-createchroot --chroot-prefix="$prefix" --arch="$arch" \
         "$suite" "$chroot_dir" "$mirror" > "$chroot_dir.log" 2>&1 ||
         { tail -n 40 "$chroot_dir.log"; exit 1; }
     touch "$chroot_dir/.complete"
