@@ -17,16 +17,12 @@ PROGRAM   := $(BUILD_DIR)/app/quadratik
 # manager (openbox), and espeak-ng, whose words for the spoken result the
 # Orca tests check. The Wayland test adds the toolkit's Wayland plugin, a
 # compositor that runs headless (sway) and its screenshot tool (grim); the
-# program itself needs neither.
-PACKAGES := cmake ninja-build g++ make \
-            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libx11-dev \
-            libgtest-dev libgmock-dev libmpfr-dev \
-            fonts-liberation2 fonts-dejavu-core locales-all \
-            xvfb xauth xdotool x11-utils imagemagick openbox \
-            desktop-file-utils appstream \
-            dbus at-spi2-core python3-pyatspi \
-            orca speech-dispatcher espeak-ng \
-            qt6-wayland sway grim
+# program itself needs neither. The list is the Debian package's
+# Build-Depends (debian/control), the one home of what a build and its tests
+# need, with the compiler and make, which a Debian build has as
+# build-essential; debhelper only the package build needs.
+PACKAGES := g++ make $(shell sed -n '/^Build-Depends:/,/^[A-Z][A-Za-z-]*:/{/^ /p}' debian/control \
+                              | sed '/debhelper/d; s/<.*//; s/,//')
 
 .PHONY: run test build deps
 
