@@ -50,8 +50,13 @@ git -C "$root" archive --format=tar --prefix="quadratik-$upstream/" "$commit" --
 git -C "$root" archive --format=tar --prefix="quadratik-$upstream/" "$commit" | tar -x -C "$out"
 cd "$out/quadratik-$upstream"
 
+# The source package alone is for a build elsewhere (reprotest, a clean
+# chroot), which checks the build dependencies itself; a package being
+# installed beside this build at that moment (check-deb's autopkgtest)
+# leaves its triggers pending, and dpkg-checkbuilddeps would count their
+# packages as missing.
 if [ -n "$source_only" ]; then
-    dpkg-buildpackage --build=source --no-sign
+    dpkg-buildpackage --build=source --no-sign --no-check-builddeps
     exit 0
 fi
 dpkg-buildpackage --build=full --no-sign -j"$jobs"

@@ -35,9 +35,13 @@ echo "reprotest-deb: variations $variations"
 status=0
 # Each build writes the sums of its packages beside the log, under the
 # name of its build folder (reprotest keeps the second build's files only
-# when they differ).
+# when they differ). The build dependencies were checked by `make
+# deps-deb`; the builds do not check them again, since check-deb's
+# autopkgtest, installing the package beside them, leaves the triggers of
+# packages such as desktop-file-utils pending for a moment, which
+# dpkg-checkbuilddeps counts as missing.
 reprotest --verbosity 1 --store-dir="$work/store" --variations="$variations" --min-cpus="$jobs" \
-    --build-command="DEB_BUILD_OPTIONS='nocheck parallel=$jobs' dpkg-buildpackage --no-sign --build=binary && sha256sum ../*.deb > $work/sums-\$(basename \$PWD)" \
+    --build-command="DEB_BUILD_OPTIONS='nocheck parallel=$jobs' dpkg-buildpackage --no-sign --no-check-builddeps --build=binary && sha256sum ../*.deb > $work/sums-\$(basename \$PWD)" \
     "$source_dir" '../*.deb' -- null > "$work/reprotest.log" 2>&1 || status=$?
 grep -E '^INFO:reprotest:build "|^INFO:reprotest.build:.* variation|^WARNING' "$work/reprotest.log" || true
 tail -n 20 "$work/reprotest.log" | sed -n '/=====/,$p'
