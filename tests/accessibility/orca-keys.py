@@ -69,13 +69,18 @@ class SpeechLog:
             return log.read()
 
     def mark(self):
-        """Starts a new step: only utterances from now on count."""
+        """Starts a new step: only utterances from now on count. Returns the mark, for since()."""
         self.offset = len(self._all())
         self.byte_offset = len(self._text())
+        return self.offset, self.byte_offset
 
-    def synthesized_since_mark(self):
-        """The texts handed to the synthesizer since the mark, each with the punctuation level it was told."""
-        text = self._text()[self.byte_offset:]
+    def since(self, mark):
+        """The utterances since an earlier mark."""
+        return [u for u in self._all()[mark[0]:] if u]
+
+    def synthesized_since_mark(self, mark=None):
+        """The texts handed to the synthesizer since the mark (or an earlier one), each with the punctuation level it was told."""
+        text = self._text()[self.byte_offset if mark is None else mark[1]:]
         found, mode = [], None
         modes = [(m.start(), m.group(1)) for m in PUNCTUATION_MODE.finditer(text)]
         for match in SYNTHESIZED.finditer(text):
@@ -86,8 +91,8 @@ class SpeechLog:
     def since_mark(self):
         return [u for u in self._all()[self.offset:] if u]
 
-    def wait_for(self, what, *patterns, quiet_seconds=None):
-        """Polls until every pattern matches one utterance since the mark.
+    def wait_for(self, what, *patterns, quiet_seconds=None, since=None):
+        """Polls until every pattern matches one utterance since the mark (or the earlier mark since).
 
         Fails at the step's deadline, or with Quiet once Orca has said
         nothing new for quiet_seconds while a pattern is still missing
@@ -96,7 +101,7 @@ class SpeechLog:
         deadline = time.monotonic() + STEP_SECONDS
         heard, heard_at = None, time.monotonic()
         while True:
-            said = self.since_mark()
+            said = self.since_mark() if since is None else self.since(since)
             if all(any(c.search(u) for u in said) for c in compiled):
                 return said
             now = time.monotonic()

@@ -27,7 +27,7 @@ const axe = require('axe-core');
 const report = require('./report');
 const { check, same, cannot, note } = report;
 const { Golden, afterARepeat } = require('./golden');
-const { serve } = require('./server');
+const { serve, sitePolicy } = require('./server');
 const { chromium } = require('./drivers/chromium');
 const { firefox } = require('./drivers/firefox');
 const { webkit } = require('./drivers/webkit');
@@ -42,8 +42,7 @@ const golden = new Golden(nativeTable, nativeForm);
 // The steppers' ranges, the form core's.
 const least = (letter) => Number(golden.constants.get(`min${letter.toUpperCase()}`));
 const most = (letter) => Number(golden.constants.get(`max${letter.toUpperCase()}`));
-// The site's security policy, from its home.
-const policy = fs.readFileSync(path.join(__dirname, '..', '..', 'web', 'content-security-policy.txt'), 'utf8').trim();
+const policy = sitePolicy();
 const picturesDir = flags.pictures;
 const serveSite = () => serve(siteDir, { policy, singleFile: flags['single-file'] });
 

@@ -3,16 +3,18 @@
 """Works the web edition in a real browser with keys alone and checks what Orca says.
 
 Arguments: firefox or chromium, the site's folder, the speech-dispatcher log
-that holds Orca's utterances, and a folder for the browser's profile; the
+that holds Orca's utterances, and a folder for the browsers' profiles; the
 live region must carry the native form core's sentence after Lösen, read
-through the form-events that QUADRATIK_FORM_EVENTS names. The site is served on 127.0.0.1; the browser opens it in a window of its own
-(kiosk mode: the page and nothing else), and once the page's solver is
-ready, keys go to the active window through the X server as if typed.
-After each key the log is polled until Orca has said what a user must hear
-at that point, or the step fails at its deadline. What was said after
-each key is printed beside it.
+through the form-events that QUADRATIK_FORM_EVENTS names. The site is
+served on 127.0.0.1 by tests/web/server.js, under its security policy;
+for each case the browser opens a page of it in a window of its own (kiosk
+mode: the page and nothing else, a profile of its own), and once the
+page's steppers are there, keys go to the active window through the X
+server as if typed. After each key the log is polled until Orca has said
+what a user must hear at that point, or the step fails at its deadline.
+What was said after each key is printed beside it.
 
-The run: Tab to the stepper of a, Up to 2, Tab to b, Down to 0 and Up to 5
+The page: Tab to the stepper of a, Up to 2, Tab to b, Down to 0 and Up to 5
 (Orca stays silent when a value equals the last one it spoke, so b is
 first stepped away from a's 2), Tab to c, Up to 2, Tab to Lösen, Enter,
 Enter on Wiederholen, Enter on Lösen at 1, 1, 1, which opens the message
@@ -20,17 +22,24 @@ box, and Escape. After the solve, what the synthesizer is handed of the
 result sentence (after speech-dispatcher's symbol rules, which Debian's
 configuration has on) must say "gleich" before each root and "minus" before
 each negative one: Orca reads a live region at its lowest punctuation level.
+
+When the page cannot work: with solver.wasm missing, the page's notice
+(its template in the built page) is said as the page opens, once; Tab
+finds the steppers "ausgegraut" and leads on to the notice's button. With
+the solver held back, a Lösen pressed is told to wait (the waiting notice,
+said once), and when the solver comes, the waiting Lösen is answered: the
+message box of 1, 1, 1. What the synthesizer was handed of each notice is
+printed.
 """
 
-import functools
-import http.server
+import collections
+import html.parser
 import importlib.util
 import os
 import re
 import signal
 import subprocess
 import sys
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,9 +49,18 @@ _spec.loader.exec_module(orca_keys)
 SpeechLog, Failure, press = orca_keys.SpeechLog, orca_keys.Failure, orca_keys.press
 SOLVED_EVENTS = ("b=5", "c=2", "a=2", "solve")
 
-# The texts from their homes (tests/lib/program_window.py).
+# After Escape on the message box: the start again, solved, the status bar's
+# sign shown.
+SAID_ALL_EVENTS = SOLVED_EVENTS + ("repeat", "solve")
+
+# The texts from their homes (tests/lib/program_window.py): the window's
+# title and buttons from its form description, the message box's from the
+# form core.
+program_window = orca_keys.program_window
 TITLE, BOX_TITLE, BOX_TEXT = orca_keys.TITLE, orca_keys.BOX_TITLE, orca_keys.BOX_TEXT
+SOLVE, REPEAT = program_window.button_caption("BitBtn1"), program_window.button_caption("BitBtn2")
 READY_SECONDS = 60
+SERVER = os.path.join(HERE, "server.js")
 
 
 def spoken_value(number):
@@ -56,13 +74,22 @@ def stepper(letter, number):
 
 
 def button(name):
-    return rf"^(?=.*\b{name}\b)(?=.*\bDruckknopf\b)"
+    return rf"^(?=.*\b{re.escape(name)}\b)(?=.*\bDruckknopf\b)"
 
 
-# Each step: the keys (xdotool's names), what it stands for, what Orca must
-# say afterwards (patterns, each to match one utterance) and what it must
-# not say. Orca speaks in the order events arrive, so anything said on the
-# way to the last expected utterance is in the log once that is there.
+
+class Step(collections.namedtuple("Step", "keys meaning expected unwanted once since_open heard",
+                                  defaults=((), (), False, None))):
+    """One step of a case: the keys (xdotool's names; None for none, or a function that acts
+    instead), what it stands for, what Orca must say afterwards (patterns, each to match one
+    utterance; with since_open, said since the page opened, else since the keys), what it must
+    not say, the texts that must have been said exactly once since the page opened, and the
+    form core's view whose result sentence the synthesizer must have been handed."""
+
+
+# Orca speaks in the order events arrive, so anything said on the way to the
+# last expected utterance is in the log once that is there; a text said once
+# up to a later step's utterance was not said again.
 GREYED = r"ausgegraut|nicht verfügbar"
 SAY_ALL = "Say All from the top"
 # Say All goes on utterance by utterance as speech-dispatcher reports each
@@ -73,47 +100,142 @@ SAY_ALL = "Say All from the top"
 SAY_ALL_STALL_SECONDS = 5
 SAY_ALL_RESUMES = 3
 SUBSCRIPT = r"tiefgestellt|subscript"
-def steps(results):
+LOADED = rf"^Laden von {re.escape(TITLE)} abgeschlossen"
+
+
+def said(text):
+    """An utterance that holds this text."""
+    return re.escape(text)
+
+
+def page_steps(solved, sign, ok):
+    results = solved["announcement"]
     return [
-    ("Tab", "Tab to the stepper of a", [stepper("a", 1)], []),
-    ("Up", "a up to 2", [spoken_value(2)], []),
-    ("Tab", "Tab to the stepper of b", [stepper("b", 1)], []),
-    ("Down", "b down to 0", [spoken_value(0)], []),
-    ("Up", "b up to 1", [spoken_value(1)], []),
-    ("Up", "b up to 2", [spoken_value(2)], []),
-    ("Up", "b up to 3", [spoken_value(3)], []),
-    ("Up", "b up to 4", [spoken_value(4)], []),
-    ("Up", "b up to 5", [spoken_value(5)], []),
-    ("Tab", "Tab to the stepper of c", [stepper("c", 1)], []),
-    ("Up", "c up to 2", [spoken_value(2)], []),
-    ("Tab", "Tab to Lösen", [button("Lösen")], [GREYED]),
-    # The focus goes on to Wiederholen; the sentence is read as it is
-    # written, x1 and x2 with no word for a subscript.
-    ("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(results)}\.?$", button("Wiederholen")],
-     [SUBSCRIPT, GREYED]),
-    ("Return", "Enter on Wiederholen starts over", [button("Lösen")], [GREYED]),
-    ("Return", "Enter solves 1, 1, 1: the message box",
-     [rf"{re.escape(BOX_TITLE)}|{re.escape(BOX_TEXT)}", button("OK")], []),
-    ("Escape", "Escape closes the message box", [button("Wiederholen")], [GREYED]),
-    # Orca reads the whole page from its top (Say All, on the keypad's
-    # plus): the result lines are x1 and x2, with no word for a subscript
-    # and no x on its own; the status bar is read as its text, with no
-    # word for a role. The last words are the status bar's sign.
-    ("ctrl+Home KP_Add", SAY_ALL, [r"\bLösen\b", r"(^|\s)negativ\.?$"],
-     [SUBSCRIPT, r"^x\.?$", r"\bPanel\b"]),
+        # Orca tells when the page has loaded; the first key comes after that.
+        Step(None, "the page at start", [LOADED], since_open=True),
+        Step("Tab", "Tab to the stepper of a", [stepper("a", 1)]),
+        Step("Up", "a up to 2", [spoken_value(2)]),
+        Step("Tab", "Tab to the stepper of b", [stepper("b", 1)]),
+        Step("Down", "b down to 0", [spoken_value(0)]),
+        Step("Up", "b up to 1", [spoken_value(1)]),
+        Step("Up", "b up to 2", [spoken_value(2)]),
+        Step("Up", "b up to 3", [spoken_value(3)]),
+        Step("Up", "b up to 4", [spoken_value(4)]),
+        Step("Up", "b up to 5", [spoken_value(5)]),
+        Step("Tab", "Tab to the stepper of c", [stepper("c", 1)]),
+        Step("Up", "c up to 2", [spoken_value(2)]),
+        Step("Tab", f"Tab to {SOLVE}", [button(SOLVE)], [GREYED]),
+        # The focus goes on to Wiederholen; the sentence is read as it is
+        # written, x1 and x2 with no word for a subscript, once.
+        Step("Return", "Enter solves 2, 5, 2", [rf"^{re.escape(results)}\.?$", button(REPEAT)],
+             [SUBSCRIPT, GREYED], once=[results], heard=solved),
+        Step("Return", f"Enter on {REPEAT} starts over", [button(SOLVE)], [GREYED]),
+        Step("Return", "Enter solves 1, 1, 1: the message box",
+             [rf"{re.escape(BOX_TITLE)}|{re.escape(BOX_TEXT)}", button(ok)]),
+        Step("Escape", "Escape closes the message box", [button(REPEAT)], [GREYED]),
+        # Orca reads the whole page from its top (Say All, on the keypad's
+        # plus): the result lines are x1 and x2, with no word for a subscript
+        # and no x on its own; the status bar is read as its text, with no
+        # word for a role. The last words are the status bar's sign.
+        Step("ctrl+Home KP_Add", SAY_ALL, [rf"\b{re.escape(SOLVE)}\b", rf"(^|\s){re.escape(sign)}\.?$"],
+             [SUBSCRIPT, r"^x\.?$", r"\bPanel\b"]),
     ]
 
 
-def serve(site):
-    handler = functools.partial(Quiet, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+def missing_steps(notice):
+    """solver.wasm missing: the notice as the page opens, once; Tab says the steppers are off and leads to its button.
+
+    Once the focus is inside the notice, Orca reads the notice again as
+    where the focus is: it is counted before that, up to the first Tab's
+    stepper."""
+    paragraphs = [text for tag, text in notice if tag == "p"]
+    (reload,) = [text for tag, text in notice if tag == "button"]
+    return [
+        Step(None, "the page opens without its solver: the notice", [LOADED, *[said(p) for p in paragraphs]],
+             since_open=True),
+        Step("Tab", "Tab to the stepper of a, which takes no input", [stepper("a", 1), GREYED],
+             once=[text for tag, text in notice if tag != "button"]),
+        # The steppers of b and c; Lösen and Wiederholen take no input and
+        # are passed by.
+        Step("Tab Tab Tab", f"Tab on to {reload}", [button(reload)]),
+    ]
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+def held_steps(server, waiting, ok):
+    """The solver held back: Lösen is told to wait, once; the solver come, it is answered."""
+    (text,) = [text for tag, text in waiting if tag == "p"]
+    return [
+        Step(None, "the page at start", [LOADED], since_open=True),
+        Step("shift+Tab", f"Shift+Tab to {SOLVE}", [button(SOLVE)], [GREYED]),
+        # The page says by itself that the solver is late after a few
+        # seconds; then the notice has been said already, and is not again.
+        Step("Return", f"Enter on {SOLVE} before the solver has come", [said(text)], since_open=True),
+        Step(server.release, "the solver comes: the waiting Lösen opens the message box",
+             [rf"{re.escape(BOX_TITLE)}|{re.escape(BOX_TEXT)}", button(ok)], once=[text]),
+    ]
+
+
+class PageTexts(html.parser.HTMLParser):
+    """The built page's texts: of each element with an id, and in each template, of each paragraph, button and
+    element of emphasis, as (tag, text)."""
+
+    VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
+
+    def __init__(self, path):
+        super().__init__()
+        self.by_id, self.templates, self.open = {}, {}, []
+        with open(path, encoding="utf-8") as page:
+            self.feed(page.read())
+        self.close()
+
+    def handle_starttag(self, tag, attrs):
+        if tag not in self.VOID:
+            self.open.append((tag, dict(attrs).get("id"), []))
+
+    def handle_data(self, data):
+        for _, _, texts in self.open:
+            texts.append(data)
+
+    def handle_endtag(self, tag):
+        while self.open:
+            name, ident, texts = self.open.pop()
+            text = " ".join("".join(texts).split())
+            if ident:
+                self.by_id[ident] = text
+            template = next((i for t, i, _ in reversed(self.open) if t == "template"), None)
+            if template and name in ("p", "button", "strong"):
+                self.templates.setdefault(template, []).append((name, text))
+            if name == tag:
+                return
+
+
+class SiteServer:
+    """tests/web/server.js: the site on 127.0.0.1 under its policy, and its faults under /fault/KIND/."""
+
+    def __init__(self, site):
+        self.process = subprocess.Popen(["node", SERVER, site], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, encoding="utf-8")
+        self.origin = self.process.stdout.readline().strip()
+        if not self.origin.startswith("http://127.0.0.1:"):
+            raise Failure(f"server.js did not start: {self.origin!r}")
+
+    def _command(self, word):
+        self.process.stdin.write(word + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        if answer != word:
+            raise Failure(f"server.js answered {answer!r} to {word!r}")
+
+    def hold(self):
+        """Holds back the solver of /fault/held/."""
+        self._command("hold")
+
+    def release(self):
+        self._command("release")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=10)
 
 
 # A profile of its own: German, no first-run pages, nothing fetched.
@@ -200,73 +322,121 @@ def read_on_when_stalled(log, meaning, expected):
             press("KP_Add")
 
 
-def run(browser, log, explore):
-    solved = orca_keys.program_window.form_view(*SOLVED_EVENTS)
-    results = solved["announcement"]
-    # Orca tells when the page has loaded; the first key comes after that.
-    said = log.wait_for("the page at start", rf"^Laden von {re.escape(TITLE)} abgeschlossen")
-    print(f"start: {said}")
+def quiet_said(log):
+    """Only to see what is said: what Orca says until it has said nothing new for two seconds."""
+    last, quiet_since = None, time.monotonic()
+    while time.monotonic() - quiet_since < 2:
+        now = log.since_mark()
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+        time.sleep(0.05)
+    return last
+
+
+def run_steps(log, opened, steps, explore):
+    """The steps of one case, in a page opened at the mark opened; returns what went wrong beside the steps' waits."""
     failures = []
-    for keys, meaning, expected, unwanted in steps(results):
+    for step in steps:
         log.mark()
-        press(keys)
+        name = step.meaning if step.keys is None or callable(step.keys) else f"{step.keys} ({step.meaning})"
+        if callable(step.keys):
+            step.keys()
+        elif step.keys:
+            press(step.keys)
         if explore:
-            # Only to see what is said: until nothing new for two seconds.
-            last, quiet_since = None, time.monotonic()
-            while time.monotonic() - quiet_since < 2:
-                now = log.since_mark()
-                if now != last:
-                    last, quiet_since = now, time.monotonic()
-                time.sleep(0.05)
-            print(f"{keys} ({meaning}): {last}")
+            print(f"{name}: {quiet_said(log)}")
             continue
         try:
-            if meaning == SAY_ALL:
-                said = read_on_when_stalled(log, meaning, expected)
+            if step.meaning == SAY_ALL:
+                heard = read_on_when_stalled(log, step.meaning, step.expected)
             else:
-                said = log.wait_for(meaning, *expected)
-        except Failure as failure:
-            print(f"{keys} ({meaning}): {log.since_mark()}")
+                heard = log.wait_for(step.meaning, *step.expected, since=opened if step.since_open else None)
+        except Failure:
+            print(f"{name}: {log.since_mark()}")
             raise
-        print(f"{keys} ({meaning}): {said}")
-        for pattern in unwanted:
-            if any(re.search(pattern, u) for u in said):
-                failures.append(f"{meaning}: Orca said {said!r}, with {pattern!r} among it")
-        if keys == "Return" and "solves 2, 5, 2" in meaning:
-            count = sum(1 for u in said if results in u)
+        now = log.since_mark()
+        print(f"{name}: {now}")
+        if step.since_open and now != heard:
+            # Said before the keys: what counts is the page since it opened.
+            print(f"{name}: since the page opened: {heard}")
+        for pattern in step.unwanted:
+            if any(re.search(pattern, u) for u in heard):
+                failures.append(f"{step.meaning}: Orca said {heard!r}, with {pattern!r} among it")
+        everything = log.since(opened)
+        for text in step.once:
+            count = sum(u.count(text) for u in everything)
             if count != 1:
-                failures.append(f"{meaning}: the result sentence was said {count} times: {said!r}")
+                failures.append(f"{step.meaning}: {text!r} was said {count} times since the page opened: {everything!r}")
+        if step.once and not step.heard:
+            handed = [(mode, text) for mode, text in log.synthesized_since_mark(opened)
+                      if any(" ".join(once.split()[:3]) in text for once in step.once)]
+            print(f"{name}: the synthesizer was handed (punctuation, text) {handed!r}")
+        if step.heard:
             try:
-                mode, text = orca_keys.check_heard(solved, log.synthesized_since_mark(), meaning)
-                print(f"{keys} ({meaning}): the synthesizer was handed {text!r} (told {mode})")
+                mode, text = orca_keys.check_heard(step.heard, log.synthesized_since_mark(), step.meaning)
+                print(f"{name}: the synthesizer was handed {text!r} (told {mode})")
             except Failure as failure:
                 failures.append(str(failure))
-    if failures:
-        raise Failure("; ".join(failures))
+    return failures
+
+
+def stop(process):
+    """The browser and every process it started, by its process group."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
 
 
 def main(browser, site, speech_log, work_dir, explore=False):
-    server = serve(site)
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    # The notices' texts and the message box's button, from the built page.
+    page = PageTexts(os.path.join(site, "index.html"))
+    ok = page.by_id["message-ok"]
+    server = SiteServer(site)
+    solved = program_window.form_view(*SOLVED_EVENTS)
+    sign = program_window.form_view(*SAID_ALL_EVENTS)["statusSign"]
+    # Each case: its name, the page's path on the server, whether the
+    # solver is held back, and its steps.
+    # The page's run, with Say All, comes last: a browser ended while Orca
+    # was still reading its page from the top left Orca silent for the
+    # next one.
+    cases = [
+        ("solver.wasm missing", "/fault/missing/", False, missing_steps(page.templates["failure-notice"])),
+        ("the solver held back", "/fault/held/", True, held_steps(server, page.templates["loading-notice"], ok)),
+        ("the page", "/", False, page_steps(solved, sign, ok)),
+    ]
     env = dict(os.environ, LANG="de_DE.UTF-8", LANGUAGE="de", LC_ALL="de_DE.UTF-8")
-    process = subprocess.Popen(browser_command(browser, url, os.path.join(work_dir, f"{browser}-profile")),
-                               env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=open(os.path.join(work_dir, f"{browser}.log"), "w"), start_new_session=True)
+    log = SpeechLog(speech_log)
+    failures = []
     try:
-        log = SpeechLog(speech_log)
-        wait_until_ready(browser)
-        run(browser, log, explore)
-    finally:
-        # The browser and every process it started, by its process group.
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-            process.wait(timeout=10)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
+        for number, (name, path, held, steps) in enumerate(cases):
+            print(f"--- {browser}, {name} ({path})")
+            began = time.monotonic()
+            opened = log.mark()
+            if held:
+                server.hold()
+            profile = os.path.join(work_dir, f"{browser}-profile-{number}")
+            process = subprocess.Popen(browser_command(browser, server.origin + path, profile),
+                                       env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=open(os.path.join(work_dir, f"{browser}-{number}.log"), "w"),
+                                       start_new_session=True)
             try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        server.shutdown()
+                wait_until_ready(browser)
+                failures += run_steps(log, opened, steps, explore)
+            finally:
+                stop(process)
+                if held:
+                    server.release()
+            print(f"--- {browser}, {name}: {time.monotonic() - began:.1f} s")
+    finally:
+        server.close()
+    if failures:
+        raise Failure("; ".join(failures))
 
 
 if __name__ == "__main__":

@@ -29,6 +29,11 @@
 // <iframe sandbox="allow-scripts">, and /single/quadratik.html the single
 // file itself under "Content-Security-Policy: sandbox allow-scripts", as
 // learning platforms serve uploads.
+//
+// From the command line, `node server.js SITE_DIR` serves the site under
+// its policy, prints its origin and then takes "hold" and "release" on its
+// standard input, one a line, answering each with the same word once done;
+// it ends when that input ends (tests/web/orca-page.py).
 'use strict';
 
 const fs = require('fs');
@@ -96,6 +101,10 @@ const stoppingModule = Buffer.from([
     0x07, 0x0f, 0x01, 0x0b, ...Buffer.from('_initialize'), 0x00, 0x00, // exported as _initialize
     0x0a, 0x05, 0x01, 0x03, 0x00, 0x00, 0x0b, // its body: unreachable
 ]);
+
+// The site's security policy, from its home.
+const sitePolicy = () => fs.readFileSync(path.join(__dirname, '..', '..', 'web', 'content-security-policy.txt'),
+                                         'utf8').trim();
 
 const faults = ['missing', 'truncated', 'html', 'stops', 'held', 'no-wasm-eval'];
 
@@ -232,4 +241,18 @@ function serve(siteDir, options = {}) {
     })));
 }
 
-module.exports = { serve };
+module.exports = { serve, sitePolicy };
+
+if (require.main === module) {
+    serve(process.argv[2], { policy: sitePolicy() }).then((server) => {
+        console.log(server.origin);
+        const commands = { hold: () => server.hold(), release: () => server.release() };
+        require('readline').createInterface({ input: process.stdin }).on('line', (line) => {
+            const command = commands[line.trim()];
+            if (!command)
+                throw new Error(`server.js: no command ${JSON.stringify(line)}`);
+            command();
+            console.log(line.trim());
+        }).on('close', () => server.close().then(() => process.exit(0)));
+    });
+}
