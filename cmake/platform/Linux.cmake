@@ -10,36 +10,32 @@ function(quadratik_platform_program target)
     target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
 endfunction()
 
-# quadratik_link_xcb(<target>): libxcb, found by its files, so that cross
-# builds need no pkg-config of their own.
-function(quadratik_link_xcb target)
-    find_path(XCB_INCLUDE_DIR xcb/xcb.h)
-    find_library(XCB_LIBRARY xcb)
-    if(NOT XCB_INCLUDE_DIR OR NOT XCB_LIBRARY)
-        message(FATAL_ERROR "The X display's checks need libxcb: install libxcb1-dev")
+# quadratik_link_x11_library(<target> <NAME> <header> <library> <package>):
+# one of the X client libraries, found by its files, so that cross builds
+# need no pkg-config of their own; <package> is the Debian package to
+# install where it is missing.
+function(quadratik_link_x11_library target name header library package)
+    find_path(${name}_INCLUDE_DIR ${header})
+    find_library(${name}_LIBRARY ${library})
+    if(NOT ${name}_INCLUDE_DIR OR NOT ${name}_LIBRARY)
+        message(FATAL_ERROR "The X display's checks need ${library}: install ${package}")
     endif()
-    target_include_directories(${target} PRIVATE ${XCB_INCLUDE_DIR})
-    target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
+    target_include_directories(${target} PRIVATE ${${name}_INCLUDE_DIR})
+    target_link_libraries(${target} PRIVATE ${${name}_LIBRARY})
 endfunction()
 
 # quadratik_platform_startup(<target>): libxcb answers, before the toolkit
 # tries, whether the X display can be reached.
 function(quadratik_platform_startup target)
-    quadratik_link_xcb(${target})
+    quadratik_link_x11_library(${target} XCB xcb/xcb.h xcb libxcb1-dev)
 endfunction()
 
 # quadratik_platform_layer(<target>): libxcb tells our layer whether the
 # toolkit's X connection has broken, and Xlib lets it answer when Xlib finds
 # that first (platform/hostsystem_linux.cpp).
 function(quadratik_platform_layer target)
-    quadratik_link_xcb(${target})
-    find_path(X11_XLIB_INCLUDE_DIR X11/Xlib.h)
-    find_library(X11_XLIB_LIBRARY X11)
-    if(NOT X11_XLIB_INCLUDE_DIR OR NOT X11_XLIB_LIBRARY)
-        message(FATAL_ERROR "The X display's checks need Xlib: install libx11-dev")
-    endif()
-    target_include_directories(${target} PRIVATE ${X11_XLIB_INCLUDE_DIR})
-    target_link_libraries(${target} PRIVATE ${X11_XLIB_LIBRARY})
+    quadratik_link_x11_library(${target} XCB xcb/xcb.h xcb libxcb1-dev)
+    quadratik_link_x11_library(${target} X11_XLIB X11/Xlib.h X11 libx11-dev)
 endfunction()
 
 # quadratik_platform_packages(): the program's menu entry, metainfo, manual
