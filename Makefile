@@ -26,6 +26,10 @@ PACKAGES := g++ make $(shell sed -n '/^Build-Depends:/,/^[A-Z][A-Za-z-]*:/{/^ /p
 
 .PHONY: run test build deps
 
+# apt-get as every target here calls it: without questions, and waiting for
+# another apt (a check installing beside the background's packages).
+APT_GET := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900
+
 run: build
 	$(PROGRAM)
 
@@ -53,7 +57,7 @@ deps:
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$(echo $$missing)"; \
-	    apt-get -o DPkg::Lock::Timeout=900 update && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y $$missing; \
+	    $(APT_GET) update && $(APT_GET) install -y $$missing; \
 	  else \
 	    echo "Missing Debian packages. Install them with:"; \
 	    echo "  sudo apt-get install $$(echo $$missing)"; \
@@ -196,7 +200,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 dpkg-dev n
 .PHONY: arm64-architecture
 arm64-architecture:
 	@if ! dpkg --print-foreign-architectures | grep -qx arm64; then \
-	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64 && apt-get update; \
+	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64 && $(APT_GET) update; \
 	  else echo "Enable arm64 packages with: sudo dpkg --add-architecture arm64"; exit 1; fi; \
 	fi
 
@@ -419,7 +423,6 @@ check-reproducible: deps-windows deps-deb
 DEB_DIR          ?= build-deb
 DEB_CROSS_ARCHES ?= arm64
 DEB_PACKAGES     := dpkg-dev debhelper devscripts lintian git xz-utils autopkgtest appstream appstream-compose file
-APT_GET          := DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900
 
 .PHONY: deb check-deb deps-deb
 
