@@ -450,7 +450,12 @@ deb: deps-deb
 # running debian/tests on the host (it installs the package, which is
 # removed again afterwards unless it was installed before); and the
 # AppStream data a software centre builds from the package
-# (tools/check-appstream.sh).
+# (tools/check-appstream.sh). Its packages are built without their tests
+# (DEB_BUILD_OPTIONS=nocheck, which builds none of them either): `make
+# test` runs them on this machine, and check-deb-chroot runs them through
+# dh_auto_test in a clean chroot, from the same source package; the
+# program is the same either way (reprotest builds it so too).
+check-deb: export DEB_BUILD_OPTIONS = nocheck
 check-deb: deb
 	lintian --pedantic --info --fail-on error,warning,pedantic $(DEB_DIR)/*.changes
 	@echo "lintian: no error, warning or pedantic tag on $$(cd $(DEB_DIR) && echo *.changes)"
