@@ -8,11 +8,23 @@
 # registry_export KEY WHICH: the values as "name<TAB>type<TAB>data" lines,
 # of KEY itself (WHICH "key"), or of KEY and every key below it, each line
 # led by the key's name as the export spells it (WHICH "tree"). Fails when
-# the key does not exist.
+# the key does not exist. Now and then `wine reg` fails for a key that
+# exists (seen once, right after an install, with the MSI's entry listed a
+# moment before); such a failure, which is not reg's word that the key is
+# missing (asked for in English, C.UTF-8), is tried again, and said when
+# it stays.
+REGISTRY_EXPORT_TRIES=3
 registry_export() {
-    local file="$WINEPREFIX/drive_c/registry-export.reg"
-    rm -f "$file"
-    wine reg export "$1" 'C:\registry-export.reg' /y >/dev/null 2>&1 || return 1
+    local file="$WINEPREFIX/drive_c/registry-export.reg" try said
+    for ((try = 1; ; try++)); do
+        rm -f "$file"
+        said=$(LC_ALL=C.UTF-8 wine reg export "$1" 'C:\registry-export.reg' /y 2>&1) && break
+        grep -q 'Unable to find the specified registry key' <<<"$said" && return 1
+        if [ "$try" -ge "$REGISTRY_EXPORT_TRIES" ]; then
+            echo "wine reg export $1 failed $try times: $said" >&2
+            return 1
+        fi
+    done
     iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | perl -ne '
         BEGIN { $tree = shift(@ARGV) eq "tree" }
         if (/^\[(.*)\]$/) { $top //= $1; $key = $1; next }
