@@ -15,13 +15,15 @@
 # it stays.
 REGISTRY_EXPORT_TRIES=3
 registry_export() {
-    local file="$WINEPREFIX/drive_c/registry-export.reg" try said
+    # What reg says goes to a file, not a pipe: a wineserver that reg
+    # starts would hold a pipe open, and its reader wait, until it ends.
+    local file="$WINEPREFIX/drive_c/registry-export.reg" said="$WINEPREFIX/drive_c/registry-export.said" try
     for ((try = 1; ; try++)); do
         rm -f "$file"
-        said=$(LC_ALL=C.UTF-8 wine reg export "$1" 'C:\registry-export.reg' /y 2>&1) && break
-        grep -q 'Unable to find the specified registry key' <<<"$said" && return 1
+        LC_ALL=C.UTF-8 wine reg export "$1" 'C:\registry-export.reg' /y >"$said" 2>&1 && break
+        grep -q 'Unable to find the specified registry key' "$said" && return 1
         if [ "$try" -ge "$REGISTRY_EXPORT_TRIES" ]; then
-            echo "wine reg export $1 failed $try times: $said" >&2
+            echo "wine reg export $1 failed $try times: $(cat "$said")" >&2
             return 1
         fi
     done
