@@ -91,6 +91,20 @@ class SpeechLog:
     def since_mark(self):
         return [u for u in self._all()[self.offset:] if u]
 
+    def synthesized_when_handed(self, word, mark=None):
+        """synthesized_since_mark, once a text with the word is among it or at the step's deadline.
+
+        speech-dispatcher logs what it hands the synthesizer some time after
+        it logged Orca's utterance as queued; on a busy machine the sentence
+        can be heard in the queue while the synthesizer has not had it yet."""
+        pattern = re.compile(rf"\b{re.escape(word)}\b")
+        deadline = time.monotonic() + STEP_SECONDS
+        while True:
+            handed = self.synthesized_since_mark(mark)
+            if any(pattern.search(text) for _, text in handed) or time.monotonic() > deadline:
+                return handed
+            time.sleep(0.02)
+
     def wait_for(self, what, *patterns, quiet_seconds=None, since=None):
         """Polls until every pattern matches one utterance since the mark (or the earlier mark since).
 
@@ -240,7 +254,8 @@ def run_levels(log):
                      rf"^Benachrichtigung\b.*\b{re.escape(sentence_word(view))}\b")
         # The synthesizer is told the level itself only where the server
         # leaves the symbols to it (symbol rules off), else "none".
-        mode, text = check_heard(view, log.synthesized_since_mark(), f"punctuation level {level}")
+        handed = log.synthesized_when_handed(sentence_word(view))
+        mode, text = check_heard(view, handed, f"punctuation level {level}")
         print(f"punctuation {level} ({SIGNS_KEYS}): the synthesizer was handed {text!r} (told {mode})")
 
 

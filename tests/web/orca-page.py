@@ -373,7 +373,8 @@ def run_steps(log, opened, steps, explore):
             print(f"{name}: the synthesizer was handed (punctuation, text) {handed!r}")
         if step.heard:
             try:
-                mode, text = orca_keys.check_heard(step.heard, log.synthesized_since_mark(), step.meaning)
+                handed = log.synthesized_when_handed(orca_keys.sentence_word(step.heard))
+                mode, text = orca_keys.check_heard(step.heard, handed, step.meaning)
                 print(f"{name}: the synthesizer was handed {text!r} (told {mode})")
             except Failure as failure:
                 failures.append(str(failure))
