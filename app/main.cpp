@@ -5,6 +5,7 @@
 #include "app/startup/displaycheck.h"
 #include "app/startup/scalefactor.h"
 #include "platform/application.h"
+#include "platform/exitdeadline.h"
 #include "solver/environment.h"
 
 #include <QGuiApplication>
@@ -34,9 +35,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "quadratik: %s\n", scaleProblem.toLocal8Bit().constData());
         qunsetenv(ScaleFactorVariable);
     }
+    // Made before the application, so that it outlasts the application's
+    // teardown, which it bounds.
+    ExitDeadline exitDeadline;
     Application application(argc, argv);
     display.release();
     QObject::connect(&application, &Application::localeChanged, &solver::LoadDecimalMark);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUADRATIK_APP_ID));
-    return application.run([] { return new TForm1; });
+    const int exitCode = application.run([] { return new TForm1; });
+    exitDeadline.arm(exitCode);
+    return exitCode;
 }
