@@ -476,6 +476,7 @@ async function noticeFacts(page, region, template) {
             text: element.textContent,
             expected: document.getElementById(t).content.textContent,
             notices: element.children.length,
+            focused: document.activeElement === element,
             inSight: !!box && box.width > 0 && box.height > 0 && box.top >= 0 && box.bottom <= window.innerHeight
                 && box.left >= 0 && box.right <= window.innerWidth,
         };
@@ -486,8 +487,8 @@ async function noticeFacts(page, region, template) {
 const startTexts = { p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'status-root': '?', 'status-discriminant': 'unbekannt' };
 
 // One way the solver fails, in a page: the failure is said at once, in an
-// alert that stays one, Lösen and the steppers take no input, and pressing
-// them changes nothing.
+// alert that stays one and, with no control in use, takes the focus; Lösen
+// and the steppers take no input, and pressing them changes nothing.
 //
 // Firefox reports a blocked compilation as an error of the page, though
 // nothing in the page is left uncaught; it is let through where the policy
@@ -495,8 +496,8 @@ const startTexts = { p: '1', q: '1', discriminant: '?', x1: '?', x2: '?', 'statu
 async function expectFailureSaid(page, name, template, engineReports = null) {
     await page.waitFor('body.failed', 15000);
     const facts = await noticeFacts(page, 'failure', template);
-    same(`${name}: the page says it cannot work, in an alert in sight`,
-         [facts.role, facts.text, facts.notices, facts.inSight], ['alert', facts.expected, 1, true]);
+    same(`${name}: the page says it cannot work, in an alert in sight that has the focus`,
+         [facts.role, facts.text, facts.notices, facts.inSight, facts.focused], ['alert', facts.expected, 1, true, true]);
     await clickAt(page, '#solve');
     await page.focus('#stepper-b .field');
     await page.press('ArrowUp');

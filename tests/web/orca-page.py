@@ -143,21 +143,23 @@ def page_steps(solved, sign, ok):
 
 
 def missing_steps(notice):
-    """solver.wasm missing: the notice as the page opens, once; Tab says the steppers are off and leads to its button.
+    """solver.wasm missing: the notice as the page opens, once, where the focus is; Tab leads to its button, and
+    Shift+Tab back to the steppers, which are off.
 
-    Once the focus is inside the notice, Orca reads the notice again as
-    where the focus is: it is counted before that, up to the first Tab's
-    stepper."""
+    Each paragraph is to be said whole once, its emphasis never on its own.
+    When the browser's window became the active one only after the page
+    had come up, Orca also reads the line where its caret stands, in the
+    notice, at the page's load: that is where it is, not the notice said
+    again."""
     paragraphs = [text for tag, text in notice if tag == "p"]
+    emphasis = [text for tag, text in notice if tag not in ("p", "button")]
     (reload,) = [text for tag, text in notice if tag == "button"]
     return [
         Step(None, "the page opens without its solver: the notice", [LOADED, *[said(p) for p in paragraphs]],
-             since_open=True),
-        Step("Tab", "Tab to the stepper of a, which takes no input", [stepper("a", 1), GREYED],
-             once=[text for tag, text in notice if tag != "button"]),
-        # The steppers of b and c; Lösen and Wiederholen take no input and
-        # are passed by.
-        Step("Tab Tab Tab", f"Tab on to {reload}", [button(reload)]),
+             [rf"^{re.escape(text)}\.?$" for text in emphasis], since_open=True),
+        Step("Tab", f"Tab to {reload}", [button(reload)], once=paragraphs),
+        # Lösen and Wiederholen take no input and are passed by.
+        Step("shift+Tab", "Shift+Tab back to the stepper of c, which takes no input", [stepper("c", 1), GREYED]),
     ]
 
 
@@ -288,7 +290,8 @@ def browser_command(browser, url, profile):
 
 
 def wait_until_ready(browser):
-    """Waits until the page's steppers have their range (a from 1 to 100) and the page has the keyboard focus."""
+    """Waits until the page's steppers have their range (a from 1 to 100) and the page, or a part of it, has the
+    keyboard focus."""
     import pyatspi
 
     deadline = time.monotonic() + READY_SECONDS
@@ -301,8 +304,9 @@ def wait_until_ready(browser):
                 field = pyatspi.findDescendant(
                     app, lambda a: a.getRoleName() == "spin button" and a.name == "Koeffizient a")
                 document = pyatspi.findDescendant(app, lambda a: a.getRoleName() == "document web")
+                focused = lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)  # noqa: E731
                 if (field is not None and field.queryValue().minimumValue == 1 and document is not None
-                        and document.getState().contains(pyatspi.STATE_FOCUSED)):
+                        and (focused(document) or pyatspi.findDescendant(document, focused) is not None)):
                     return
             except Exception:
                 continue

@@ -199,6 +199,15 @@
             button.addEventListener('click', () => location.reload());
     }
     const clearNotice = (region) => $(region).replaceChildren();
+    // A notice that must be heard whatever the screen reader was doing
+    // takes the focus. A browser started with the page still coming up can
+    // put the notice in before the screen reader takes its window for the
+    // active one; what went in then is not heard, but the focus is where
+    // the screen reader begins to read once it does.
+    function focusNotice(region) {
+        $(region).tabIndex = -1;
+        $(region).focus();
+    }
 
     // How long the page waits for the solver before it says that it is
     // still on its way, without a Lösen pressed.
@@ -244,10 +253,16 @@
         repeatButton.disabled = true;
         for (const letter of letters)
             steppers[letter].setEnabled(false);
+        // With no control of the form in use, the notice takes the focus
+        // and is heard there, and only there.
+        if (!focusWasOnControl)
+            $('failure').setAttribute('aria-live', 'off');
         notice('failure', error && error.noWebAssembly ? 'no-webassembly-notice' : 'failure-notice');
         const reload = $('failure').querySelector('.reload');
         if (focusWasOnControl && reload)
             reload.focus();
+        else if (!focusWasOnControl)
+            focusNotice('failure');
         document.body.classList.add('failed');
     }
 
