@@ -233,8 +233,10 @@ define same-table
 endef
 
 # Left out under qemu-user: the install checks, which start the installed
-# program from its menu entry without the emulator, and valgrind.
-ARM64_TESTS_EXCLUDED := ^install|valgrind
+# program from its menu entry without the emulator, valgrind, and the test
+# of the bound on the program's end, which starts itself again through
+# QProcess, whose way of starting a process qemu-user refuses (EINVAL).
+ARM64_TESTS_EXCLUDED := ^install|valgrind|^tst_exitdeadline$$
 
 # Line tables only (-g1): enough for a backtrace under qemu, and far less to
 # compile and link than full debugging information.

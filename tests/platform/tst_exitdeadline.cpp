@@ -63,8 +63,10 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, stderrText);
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildOption), teardown});
-        QVERIFY(child.waitForFinished(-1));
+        const QString program =
+            qEnvironmentVariable("QUADRATIK_TEST_CHILD", QCoreApplication::applicationFilePath());
+        child.start(program, {QString::fromLatin1(ChildOption), teardown});
+        QVERIFY2(child.waitForFinished(-1), qPrintable(child.errorString()));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), exitCode);
         // Windows' C runtime writes the line with its own line ending.
