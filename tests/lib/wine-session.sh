@@ -23,7 +23,15 @@ trap stop_wine_session EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-win_variable() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+# A Windows environment variable of the prefix, or the test fails saying so
+# (it is read inside a command substitution, where set -e alone ends the
+# test without a word).
+win_variable() {
+    local value status=0
+    value=$(wine cmd /c echo "%$1%") || status=$?
+    [ "$status" -eq 0 ] || fail "wine cmd /c echo %$1% ended with exit code $status: '$value'"
+    echo "${value//$'\r'/}"
+}
 # Where a path on drive C: lies in the prefix.
 unix_path() {
     local rest=${1#[Cc]:}

@@ -223,8 +223,8 @@ msi_then_setup() {
     else
         run_setup "$@"
     fi
-    [ "$status" -eq "$exit_msi_installed" ] || fail "the setup should end with $exit_msi_installed over the MSI"
     show_entries "after the setup"
+    [ "$status" -eq "$exit_msi_installed" ] || fail "the setup should end with $exit_msi_installed over the MSI"
     expect_msi_only "$program_files_folder"
     msiexec /x
     [ "$status" -eq 0 ] || fail "the MSI's removal failed"
