@@ -73,9 +73,13 @@ macro(quadratik_platform_packages)
 endmacro()
 
 # quadratik_platform_gtest(<target>): under Wine, where every process start
-# is slow, a GoogleTest program runs once as a whole.
+# is slow, a GoogleTest program runs once as a whole. It starts under the
+# German locale of the offscreen tests beside it in the prepared prefix:
+# a Wine process writes the locale it starts under into the prefix's
+# registry, where they read their decimal mark.
 function(quadratik_platform_gtest target)
     add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
 endfunction()
 
 # quadratik_platform_startup_tests(<target>): Windows reads the decimal mark
